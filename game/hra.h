@@ -1,0 +1,85 @@
+// The game: the Game state, the window model and every action of the main window.
+// Actions throw Chyba on a file error; the event entry points at the bottom catch it
+// and show the error box, leaving what the action had changed so far.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/chyba.h"
+#include "game/mapa.h"
+#include "game/okno.h"
+#include "game/stav.h"
+
+namespace kravalon {
+
+// The menu items of the main window.
+enum class Polozka { Novhra1, Nastuloenouhru1, Uloitstvajchru1, Konec1, napov, About1, Pbh1, Pkazy1 };
+
+class Hra {
+public:
+    // `data` is the folder of the description files, "data/" relative to the working directory;
+    // `save` the folder of the save slot.
+    explicit Hra(Host& host, std::string data = "data/", std::string save = "save/");
+
+    Stav stav;
+    Okno okno;
+
+    // --- Actions -------------------------------------------------------------------------
+    void vidis();
+    void inventar();
+    void init1();
+    void init();
+    void spusteni();
+    void zac();
+    // Runs the room action named by `kod`; false when no room has that code.
+    bool mistnost(std::string_view kod);
+    void prikaz();
+    void pohyb();
+    void seber();
+    void zkoumej();
+    void otevri();
+    void pouzij();
+    void mluv();
+    void daruj();
+    void sesbomb();
+    void nabomb();
+    void konec();
+    void Novhra1Click();
+    void Konec1Click();
+    void Uloitstvajchru1Click();
+    void Nastuloenouhru1Click();
+    void napovClick();
+    void About1Click();
+    void Pbh1Click();
+    void Pkazy1Click();
+
+    // One draw of the advert generator: an integer in 0..n-1 (0 when n is 0).
+    std::uint32_t nahodne(std::int32_t n);
+    std::uint32_t semeno = 0;
+
+    // --- Events from the window system ---------------------------------------------------
+    // The main window becomes active (its first showing, or the focus back from the final window).
+    void aktivace();
+    // A key typed into the command line; Enter ('\r') runs the command.
+    void Edit1KeyPress(char32_t znak);
+    // The whole text typed into the command line; refused while it is read-only.
+    void napis(std::string_view text);
+    // A menu item by mouse or by its key; a disabled item does nothing.
+    void menu(Polozka polozka);
+    bool povoleno(Polozka polozka) const;
+
+private:
+    void vstup(const Mistnost& m);
+    void vstupPredsk(const Mistnost& m);
+    void nactiPopis(std::string_view soubor);
+    template <class F> void udalost(F&& f);
+
+    Host& host_;
+    std::string data_, save_;
+};
+
+// The nine advert lines; the last one is shown at start-up.
+extern const std::array<std::string_view, 9> reklamy;
+
+}  // namespace kravalon

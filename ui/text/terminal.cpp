@@ -1,0 +1,143 @@
+#include "ui/text/terminal.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "game/text.h"
+#include "game/texty.h"
+
+namespace kravalon {
+namespace {
+
+struct MenuPrikaz {
+    std::string_view slovo;
+    Polozka polozka;
+};
+constexpr MenuPrikaz menuPrikazy[] = {
+    {":nova", Polozka::Novhra1},   {":nacist", Polozka::Nastuloenouhru1},
+    {":ulozit", Polozka::Uloitstvajchru1}, {":konec", Polozka::Konec1},
+    {":napoveda", Polozka::napov}, {":about", Polozka::About1},
+    {":pribeh", Polozka::Pbh1},    {":prikazy", Polozka::Pkazy1},
+};
+
+bool ctiRadek(std::istream& in, std::string& radek) {
+    if (!std::getline(in, radek)) return false;
+    if (!radek.empty() && radek.back() == '\r') radek.pop_back();
+    return true;
+}
+
+}  // namespace
+
+Terminal::Terminal(std::istream& vstup, std::ostream& vystup, bool interaktivni)
+    : in_(vstup), out_(vystup), interaktivni_(interaktivni), hra_(*this) {}
+
+int Terminal::beh() {
+    // Showing the main window activates it: the intro reset.
+    const auto& log = hra_.okno.Memo4;
+    std::size_t logPred = 0;
+    std::uint64_t smazaniPred = log.smazani;
+    hra_.aktivace();
+    vypisZmeny(logPred, smazaniPred);
+
+    std::string radek;
+    while (!zavreno_) {
+        if (interaktivni_) out_ << "Příkaz >> " << std::flush;
+        if (!ctiRadek(in_, radek)) break;
+        logPred = log.radky.size();
+        smazaniPred = log.smazani;
+        krok(radek);
+        vypisZmeny(logPred, smazaniPred);
+    }
+    return 0;
+}
+
+void Terminal::krok(const std::string& radek) {
+    if (posledniOtevreno_) {
+        // The main window takes the focus back from the final window.
+        posledniOtevreno_ = false;
+        hra_.aktivace();
+    }
+    if (!radek.empty() && radek[0] == ':') {
+        for (const MenuPrikaz& m : menuPrikazy) {
+            if (radek == m.slovo) {
+                hra_.menu(m.polozka);
+                return;
+            }
+        }
+        out_ << "[Menu: :nova :nacist :ulozit :konec :napoveda :about :pribeh :prikazy]\n";
+        return;
+    }
+    hra_.napis(radek);
+    hra_.Edit1KeyPress(U'\r');
+}
+
+void Terminal::vypisZmeny(std::size_t logPred, std::uint64_t smazaniPred) {
+    const auto& log = hra_.okno.Memo4;
+    const std::size_t od = log.smazani != smazaniPred ? 0 : logPred;
+    for (std::size_t i = od; i < log.radky.size(); ++i) out_ << log.radky[i] << '\n';
+
+    const std::pair<std::string_view, const Pane*> panely[] = {
+        {"[Popis]", &hra_.okno.Memo1},   {"[Východy]", &hra_.okno.Memo5},
+        {"[Vidíš]", &hra_.okno.Memo2},   {"[Inventář]", &hra_.okno.Memo3},
+        {"[Reklama]", &hra_.okno.Memo6},
+    };
+    for (std::size_t i = 0; i < std::size(panely); ++i) {
+        const auto& radky = panely[i].second->radky;
+        if (radky == vypsano_[i]) continue;
+        out_ << panely[i].first << '\n';
+        for (const std::string& r : radky) out_ << "  " << r << '\n';
+        vypsano_[i] = radky;
+    }
+    out_ << std::flush;
+}
+
+void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky) {
+    out_ << '[' << nadpis << "]\n";
+    for (const std::string& r : radky) out_ << "  " << r << '\n';
+    out_ << std::flush;
+}
+
+bool Terminal::otazka(std::string_view text) {
+    out_ << "[Confirm] " << text << " (a/n)" << std::endl;
+    std::string odpoved;
+    if (!ctiRadek(in_, odpoved)) return false;
+    return odpoved == "a" || odpoved == "ano";
+}
+
+void Terminal::chyba(std::string_view zprava) {
+    out_ << "[Kravalon] " << zprava << std::endl;
+}
+
+void Terminal::vedlejsi(Vedlejsi okno) {
+    switch (okno) {
+        case Vedlejsi::pribeh:
+            vypisOkno(texty::nadpisPribeh, {texty::pribeh.begin(), texty::pribeh.end()});
+            break;
+        case Vedlejsi::prikazy:
+            vypisOkno(texty::nadpisPrikazy, {texty::prikazy.begin(), texty::prikazy.end()});
+            break;
+        case Vedlejsi::napoveda: {
+            std::ifstream f("napoveda.hlp", std::ios::binary);
+            if (!f) throw Chyba("Cannot open file napoveda.hlp");
+            const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+            vypisOkno("Kravalon - Nápověda", naRadky(zWin1250(obsah)));
+            break;
+        }
+        case Vedlejsi::about:
+            vypisOkno("Kravalon - About", {texty::about.begin(), texty::about.end()});
+            break;
+    }
+}
+
+void Terminal::posledni() {
+    std::vector<std::string> radky(texty::konec.begin(), texty::konec.end());
+    radky.push_back("Heslo: " + std::string(texty::heslo));
+    radky.insert(radky.end(), texty::soutez.begin(), texty::soutez.end());
+    vypisOkno(texty::nadpisPosledni, radky);
+    posledniOtevreno_ = true;
+}
+
+void Terminal::zavri() { zavreno_ = true; }
+
+}  // namespace kravalon

@@ -1,0 +1,41 @@
+// The terminal front end: reads command lines from a stream and prints what the main window
+// would show. Its protocol is fixed, since tests and scripts drive it.
+#pragma once
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/hra.h"
+
+namespace kravalon {
+
+class Terminal : public Host {
+public:
+    Terminal(std::istream& vstup, std::ostream& vystup, bool interaktivni);
+    // Runs until the end of input or until the main window closes; returns the exit status.
+    int beh();
+
+    bool otazka(std::string_view text) override;
+    void chyba(std::string_view zprava) override;
+    void vedlejsi(Vedlejsi okno) override;
+    void posledni() override;
+    void zavri() override;
+
+    Hra& hra() { return hra_; }
+
+private:
+    void krok(const std::string& radek);
+    void vypisZmeny(std::size_t logPred, std::uint64_t smazaniPred);
+    void vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky);
+
+    std::istream& in_;
+    std::ostream& out_;
+    bool interaktivni_;
+    Hra hra_;
+    bool zavreno_ = false;
+    bool posledniOtevreno_ = false;
+    std::array<std::vector<std::string>, 5> vypsano_;
+};
+
+}  // namespace kravalon
