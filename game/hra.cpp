@@ -209,7 +209,7 @@ void Hra::prikaz() {
     }
     okno.Memo6.add(std::string(reklamy[vybrana]));
 
-    const std::string_view radek = okno.Edit1.text;
+    const std::string& radek = okno.Edit1.text;
     if (radek == "sestroj bombu") sesbomb();
     if (radek == "nainstaluj bombu") nabomb();
     if (radek == "konec") host_.zavri();
