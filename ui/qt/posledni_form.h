@@ -1,0 +1,10 @@
+// The final window: the ending, the contest password and the contest note. Shown without
+// blocking the main window and never closed by the program.
+#pragma once
+#include <QWidget>
+
+class Tposledni_form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tposledni_form(QWidget* parent = nullptr);
+};

@@ -1,0 +1,12 @@
+// The command list window: fourteen labels and one button.
+#pragma once
+#include <QDialog>
+
+class Tprikazy_form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tprikazy_form(QWidget* parent = nullptr);
+
+private slots:
+    void Button1Click();
+};
