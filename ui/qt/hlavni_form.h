@@ -1,0 +1,78 @@
+// The main window: the panes, the command line and the menu, drawn from the game's window model.
+// Every key and menu click becomes one call into the core; afterwards the widgets are brought
+// up to date from `Hra::okno`.
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/hra.h"
+
+class QAction;
+class QDialog;
+class QLineEdit;
+class QPlainTextEdit;
+class QWindow;
+
+// The side windows the core may ask for; any of them may be missing.
+struct VedlejsiOkna {
+    QDialog* about = nullptr;
+    QDialog* napoveda = nullptr;
+    QDialog* pribeh = nullptr;
+    QDialog* prikazy = nullptr;
+    QWidget* posledni = nullptr;  // the final window, shown without blocking
+};
+
+class Thlavni_form : public QMainWindow, public kravalon::Host {
+    Q_OBJECT
+public:
+    // `data` and `save` are the folders of the description files and of the save slot.
+    explicit Thlavni_form(std::string data = "data/", std::string save = "save/",
+                          QWidget* parent = nullptr);
+
+    void pripoj(const VedlejsiOkna& okna);
+    kravalon::Hra& hra() { return hra_; }
+
+    bool otazka(std::string_view text) override;
+    void chyba(std::string_view zprava) override;
+    void vedlejsi(kravalon::Vedlejsi okno) override;
+    void posledni() override;
+    void zavri() override;
+
+public slots:
+    // The error box for errors raised outside the core (the help window's file).
+    void chybaOkno(const QString& zprava);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    // A pane widget and what of its model it shows.
+    struct Zobrazeni {
+        QPlainTextEdit* widget;
+        const kravalon::Pane* model;
+        bool konecNaDohled;  // false for the description pane, which is read from the top
+        std::vector<std::string> radky;
+        std::uint64_t smazani;
+    };
+
+    void postavOkno();
+    void postavMenu();
+    template <class F> void volej(F&& f);
+    void obnov();
+    void obnovPane(Zobrazeni& z);
+    void zmenaFokusu(QWindow* okno);
+
+    kravalon::Hra hra_;
+    VedlejsiOkna okna_;
+    std::vector<Zobrazeni> pane_;
+    QPlainTextEdit* Memo4_ = nullptr;
+    QLineEdit* Edit1_ = nullptr;
+    QAction* Novhra1_ = nullptr;
+    QAction* Uloitstvajchru1_ = nullptr;
+    bool aktivovano_ = false;
+    QPointer<QWindow> posledniFokus_;
+};

@@ -1,0 +1,86 @@
+#include "ui/qt/okna.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string_view>
+
+#include "ui/qt/about_form.h"
+#include "ui/qt/hlavni_form.h"
+#include "ui/qt/napoveda_form.h"
+#include "ui/qt/posledni_form.h"
+#include "ui/qt/pribeh_form.h"
+#include "ui/qt/prikazy_form.h"
+
+Okna::Okna(std::string data, std::string save) {
+    hlavni_form_ = std::make_unique<Thlavni_form>(std::move(data), std::move(save));
+    Thlavni_form* hlavni = hlavni_form_.get();
+    about_form_ = new Tabout_form(hlavni);
+    napoveda_form_ = new Tnapoveda_form(hlavni);
+    pribeh_form_ = new Tpribeh_form(hlavni);
+    prikazy_form_ = new Tprikazy_form(hlavni);
+    // Created like the others but never shown: nothing in the game opens it.
+    save_load_form_ = new QDialog(hlavni);
+    save_load_form_->setObjectName("save_load_form");
+    save_load_form_->setWindowTitle("Save/Load");
+    posledni_form_ = std::make_unique<Tposledni_form>();
+    // Closing the main window ends the program even while the final window is open.
+    posledni_form_->setAttribute(Qt::WA_QuitOnClose, false);
+
+    QObject::connect(napoveda_form_, &Tnapoveda_form::chyba, hlavni, &Thlavni_form::chybaOkno);
+    hlavni->pripoj({about_form_, napoveda_form_, pribeh_form_, prikazy_form_, posledni_form_.get()});
+}
+
+// The main window goes first, so that it no longer watches the focus while the rest goes.
+Okna::~Okna() {
+    hlavni_form_.reset();
+    posledni_form_.reset();
+}
+
+namespace {
+
+bool xDispozici() {
+    const char* displej = std::getenv("DISPLAY");
+    if (!displej || !*displej) return false;
+    // Connecting is the only sure test; libxcb is what Qt would use, so it is there
+    // wherever Qt could open a window. Without it, let Qt decide.
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb) return true;
+    using Pripoj = void* (*)(const char*, int*);
+    using Chyba = int (*)(void*);
+    using Odpoj = void (*)(void*);
+    auto pripoj = reinterpret_cast<Pripoj>(dlsym(xcb, "xcb_connect"));
+    auto chyba = reinterpret_cast<Chyba>(dlsym(xcb, "xcb_connection_has_error"));
+    auto odpoj = reinterpret_cast<Odpoj>(dlsym(xcb, "xcb_disconnect"));
+    bool ok = true;
+    if (pripoj && chyba && odpoj) {
+        void* spojeni = pripoj(nullptr, nullptr);
+        ok = chyba(spojeni) == 0;
+        odpoj(spojeni);
+    }
+    dlclose(xcb);
+    return ok;
+}
+
+}  // namespace
+
+bool lzeOtevritOkno() {
+    const char* platforma = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view p = platforma ? platforma : "";
+    if (p.empty() || p.substr(0, 3) == "xcb") return xDispozici();
+    if (p.substr(0, 7) == "wayland") {
+        const char* w = std::getenv("WAYLAND_DISPLAY");
+        return (w && *w) || xDispozici();
+    }
+    return true;  // offscreen, vnc and the like need no display
+}
+
+int spustOkna(int& argc, char** argv) {
+    QApplication aplikace(argc, argv);
+    QApplication::setApplicationName("Kravalon");
+    Okna okna;
+    okna.hlavni_form().show();
+    okna.hlavni_form().activateWindow();
+    return QApplication::exec();
+}
