@@ -81,7 +81,7 @@ const std::array<std::string_view, 14> prikazy = {
     "sestroj bombu", "nainstaluj bombu",
 };
 
-const std::array<std::string_view, 14> about = {
+const std::array<std::string_view, 15> about = {
     "Kvelt Software Production [KSoP]",
     "presents",
     "KRAVALON 3",
@@ -93,6 +93,7 @@ const std::array<std::string_view, 14> about = {
     "www.textovkarna.cz",
     " ",
     " ",
+    "",
     "Vilém Kvelt",
     "Pod Školou 13",
     "123 45 Kravalov",

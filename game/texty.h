@@ -12,8 +12,20 @@ extern const std::array<std::string_view, 15> konec;      // final window: the e
 inline constexpr std::string_view heslo = "ROŽ";
 extern const std::array<std::string_view, 3> soutez;      // final window: the contest note
 extern const std::array<std::string_view, 14> prikazy;    // command list window, Label1..Label14
-extern const std::array<std::string_view, 14> about;      // about window, top to bottom
+extern const std::array<std::string_view, 15> about;      // about window, top to bottom
 inline constexpr std::string_view autor = "Vilém Kvelt";
+// The about window's pieces; `about` holds them as the terminal prints them.
+inline constexpr std::string_view firma = "Kvelt Software Production [KSoP]";
+inline constexpr std::string_view namet = "Námět: ";
+inline constexpr std::string_view nametKdo = "Kvelt";
+inline constexpr std::string_view scenar = "scénář a programování:";
+inline constexpr std::string_view email = "vilem@kvelt-software.cz";
+inline constexpr std::string_view web = "www.kvelt-software.cz";
+inline constexpr std::string_view portal = "www.textovkarna.cz";
+inline constexpr std::string_view nadpisAbout = "Kravalon - About";
+inline constexpr std::string_view nadpisNapoveda = "Kravalon - Nápověda";
+inline constexpr std::string_view napovedaSoubor = "napoveda.hlp";
+inline constexpr std::string_view nashledanou = "Na další setkání s Vámi se těší";  // final window, over the banner
 inline constexpr std::string_view nadpisPosledni = "A jak to skončí ....";
 inline constexpr std::string_view nadpisPribeh = "Jak to všechno začalo";
 inline constexpr std::string_view nadpisPrikazy = "Seznam příkazů";

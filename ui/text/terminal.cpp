@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "game/rtf.h"
 #include "game/text.h"
 #include "game/texty.h"
 
@@ -117,15 +118,11 @@ void Terminal::vedlejsi(Vedlejsi okno) {
         case Vedlejsi::prikazy:
             vypisOkno(texty::nadpisPrikazy, {texty::prikazy.begin(), texty::prikazy.end()});
             break;
-        case Vedlejsi::napoveda: {
-            std::ifstream f("napoveda.hlp", std::ios::binary);
-            if (!f) throw Chyba("Cannot open file napoveda.hlp");
-            const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-            vypisOkno("Kravalon - Nápověda", naRadky(zWin1250(obsah)));
+        case Vedlejsi::napoveda:
+            vypisOkno(texty::nadpisNapoveda, rtf::radky(rtf::nacti(std::string(texty::napovedaSoubor))));
             break;
-        }
         case Vedlejsi::about:
-            vypisOkno("Kravalon - About", {texty::about.begin(), texty::about.end()});
+            vypisOkno(texty::nadpisAbout, {texty::about.begin(), texty::about.end()});
             break;
     }
 }
@@ -134,6 +131,7 @@ void Terminal::posledni() {
     std::vector<std::string> radky(texty::konec.begin(), texty::konec.end());
     radky.push_back("Heslo: " + std::string(texty::heslo));
     radky.insert(radky.end(), texty::soutez.begin(), texty::soutez.end());
+    radky.push_back(std::string(texty::nashledanou) + " " + std::string(texty::firma));
     vypisOkno(texty::nadpisPosledni, radky);
     posledniOtevreno_ = true;
 }
