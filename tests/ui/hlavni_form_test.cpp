@@ -1,0 +1,730 @@
+// The main window on the offscreen platform: its layout, its keys and menu, the boxes it
+// asks, and when the intro reset runs. Widgets are found by their names.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "game/hra.h"
+#include "ui/qt/hlavni_form.h"
+#include "ui/qt/okna.h"
+#include "ui/qt/posledni_form.h"
+
+namespace {
+
+// One modal window that opened while a test ran.
+struct Modalni {
+    QString jmeno, titulek, text;  // text: the message of a box
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QStringList tlacitka;
+};
+
+// Answers every modal window as soon as it is up: a box with the button captioned
+// `odpoved` (closing it from the title bar when `odpoved` is empty), any other window by
+// closing it. Keeps a record of what it answered.
+class Odpovidac : public QObject {
+public:
+    explicit Odpovidac(QString odpoved = {}) : odpoved(std::move(odpoved)) {
+        connect(&casovac_, &QTimer::timeout, this, [this] { zkus(); });
+        casovac_.start(10);
+    }
+    QString odpoved;
+    QList<Modalni> videno;
+
+    QStringList jmena() const {
+        QStringList j;
+        for (const Modalni& m : videno) j << m.jmeno;
+        return j;
+    }
+
+private:
+    void zkus() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        Modalni m{w->objectName(), w->windowTitle(), {}, QMessageBox::NoIcon, {}};
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            m.jmeno = "QMessageBox";
+            m.text = box->text();
+            m.ikona = box->icon();
+            for (QAbstractButton* b : box->buttons()) m.tlacitka << b->text();
+            videno << m;
+            QAbstractButton* volba = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == odpoved) volba = b;
+            if (volba) volba->click();
+            else box->close();
+            return;
+        }
+        videno << m;
+        w->close();
+    }
+    QTimer casovac_;
+};
+
+QStringList radky(const QPlainTextEdit* m) {
+    QStringList r;
+    for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) r << b.text();
+    return r;
+}
+
+const QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
+
+// The program as it starts: all seven windows, with the save slot in a folder of its own.
+struct Program {
+    QTemporaryDir slozka;
+    std::unique_ptr<Okna> okna;
+    Thlavni_form* hlavni;
+
+    explicit Program(const std::string& data = "data/") {
+        okna = std::make_unique<Okna>(data, (slozka.path() + "/").toStdString());
+        hlavni = &okna->hlavni_form();
+    }
+    // Shows the main window and gives it the focus, as the start of the message loop does.
+    bool spust() {
+        hlavni->show();
+        if (!QTest::qWaitForWindowExposed(hlavni)) return false;
+        return aktivuj(hlavni);
+    }
+    static bool aktivuj(QWidget* okno) {
+        okno->activateWindow();
+        return QTest::qWaitForWindowActive(okno);
+    }
+    template <class T = QWidget> T* w(const char* jmeno) const { return hlavni->findChild<T*>(jmeno); }
+    QPlainTextEdit* memo(const char* jmeno) const { return w<QPlainTextEdit>(jmeno); }
+    QLineEdit* edit() const { return w<QLineEdit>("Edit1"); }
+    QAction* akce(const char* jmeno) const { return w<QAction>(jmeno); }
+    kravalon::Hra& hra() { return hlavni->hra(); }
+    std::string mistnost() { return hra().stav.mistnost; }
+
+    // A key pressed while the focus is in the command line. A closed box leaves no window
+    // active on this platform, where no window manager hands the focus back.
+    void klavesa(Qt::Key k) {
+        if (!hlavni->isActiveWindow()) aktivuj(hlavni);
+        edit()->setFocus();
+        QTest::keyClick(edit(), k);
+    }
+    // Letters outside ASCII go in as text of their own: the key simulation knows only ASCII.
+    void pis(const QString& text) {
+        edit()->setFocus();
+        for (QChar c : text) {
+            if (c.unicode() < 0x80) QTest::keyClick(edit(), c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    void prikaz(const QString& text) {
+        pis(text);
+        QTest::keyClick(edit(), Qt::Key_Return);
+    }
+};
+
+QColor popredi(QWidget* w) {
+    return w->palette().color(qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text : QPalette::WindowText);
+}
+QColor pozadi(QWidget* w) {
+    return w->palette().color(qobject_cast<QPlainTextEdit*>(w) ? QPalette::Base : QPalette::Window);
+}
+int zarovnani(QWidget* w) {
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return int(m->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask);
+    if (auto* l = qobject_cast<QLabel*>(w)) return int(l->alignment() & Qt::AlignHorizontal_Mask);
+    return -1;
+}
+
+// The controls in the order they are created; a later one lies on top of an earlier one.
+const char* const poradiOvladacu[] = {
+    "Bevel3", "Bevel5", "Bevel1", "Bevel2", "Label1", "Label2", "Image1", "Label3", "Label4",
+    "Label5", "Label6", "Memo4", "Memo6", "Memo1", "StatusBar1", "Memo2", "Memo3", "Memo5",
+    "StaticText9", "Edit1", "Panel2",
+};
+
+}  // namespace
+
+class HlavniFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okno();
+    void ovladace_data();
+    void ovladace();
+    void poradiAPrekryti();
+    void pane();
+    void pocatecniTexty();
+    void stavovyRadek();
+    void menu();
+    void poradiTabulatoru();
+    void uvod();
+    void prikazAEnter();
+    void fKlavesy();
+    void novaHraOtazka();
+    void konec();
+    void chybovaZprava();
+    void resetZPoslednihoOkna();
+    void bezResetuPoModalnimOkne();
+    void aboutVUvodu();
+    void aboutBehemHry();
+};
+
+void HlavniFormTest::okno() {
+    Program p;
+    QVERIFY(p.spust());
+    QCOMPARE(p.hlavni->objectName(), QString("hlavni_form"));
+    QCOMPARE(p.hlavni->windowTitle(), QString("Kravalon 3"));
+    QWidget* plocha = p.hlavni->centralWidget();
+    QCOMPARE(plocha->size(), QSize(632, 399));
+    // The menu bar lies above the client area, outside it.
+    const QRect lista = p.hlavni->menuBar()->geometry();
+    QCOMPARE(lista.top(), 0);
+    QCOMPARE(plocha->geometry(), QRect(0, lista.bottom() + 1, 632, 399));
+    QCOMPARE(p.hlavni->size(), QSize(632, 399 + lista.height()));
+    QCOMPARE(p.hlavni->minimumSize(), p.hlavni->size());
+    QCOMPARE(p.hlavni->maximumSize(), p.hlavni->size());
+    const Qt::WindowFlags f = p.hlavni->windowFlags();
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f & Qt::WindowSystemMenuHint);
+    const QPoint stred = p.hlavni->screen()->geometry().center() - p.hlavni->frameGeometry().center();
+    QVERIFY2(stred.manhattanLength() <= 2, "the window is centred on the screen");
+    QVERIFY(plocha->autoFillBackground());
+    QCOMPARE(plocha->palette().color(QPalette::Window), tlacitkova());
+    QCOMPARE(plocha->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(plocha->font()).family(), QString("Liberation Sans"));
+}
+
+void HlavniFormTest::ovladace_data() {
+    QTest::addColumn<QRect>("obdelnik");
+    QTest::addColumn<int>("pixely");  // 0: no font of its own to check
+    QTest::addColumn<bool>("tucne");
+    QTest::addColumn<QString>("rodina");
+    QTest::addColumn<QColor>("popredi");  // invalid: not checked
+    QTest::addColumn<QColor>("pozadi");
+    QTest::addColumn<int>("zarovnani");  // -1: not checked
+    QTest::addColumn<QString>("napoveda");
+    QTest::addColumn<QString>("text");  // null: not checked
+
+    const QString sans = "Liberation Sans", serif = "Liberation Serif";
+    const QColor x, tv = tlacitkova(), red(255, 0, 0), lime(0, 255, 0), teal(0, 128, 128),
+                    blue(0, 0, 255), gray(128, 128, 128), white(255, 255, 255), black(0, 0, 0);
+    const int L = Qt::AlignLeft, C = Qt::AlignHCenter;
+    QTest::newRow("Bevel3") << QRect(240, 304, 225, 73) << 0 << false << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Bevel5") << QRect(8, 8, 617, 145) << 0 << false << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Bevel1") << QRect(312, 160, 153, 105) << 0 << false << sans << x << x << -1
+                            << "Co se nachází v okolí" << QString();
+    QTest::newRow("Bevel2") << QRect(472, 160, 153, 217) << 0 << false << sans << x << x << -1
+                            << "Co máš u sebe" << QString();
+    QTest::newRow("Label1") << QRect(360, 163, 56, 24) << 21 << true << serif << red << x << -1 << ""
+                            << "VIDÍŠ";
+    QTest::newRow("Label2") << QRect(496, 163, 109, 24) << 21 << true << serif << red << x << -1 << ""
+                            << "INVENTÁŘ";
+    QTest::newRow("Image1") << QRect(246, 308, 75, 65) << 0 << false << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Label3") << QRect(334, 308, 119, 13) << 11 << false << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Label4") << QRect(326, 324, 134, 13) << 11 << false << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Label5") << QRect(334, 340, 117, 13) << 11 << false << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Label6") << QRect(341, 352, 106, 20) << 16 << true << sans << x << x << -1 << "" << QString();
+    QTest::newRow("Memo4") << QRect(8, 160, 225, 193) << 11 << false << sans << white << gray << C
+                           << "Vykonané příkazy" << QString();
+    QTest::newRow("Memo6") << QRect(8, 336, 225, 33) << 13 << true << sans << x << tv << C
+                           << "Navštivte na internetu" << QString();
+    QTest::newRow("Memo1") << QRect(16, 16, 601, 129) << 11 << true << sans << lime << black << L << ""
+                           << QString();
+    QTest::newRow("StatusBar1") << QRect(0, 380, 632, 19) << 0 << false << sans << x << x << -1 << ""
+                                << QString();
+    QTest::newRow("Memo2") << QRect(320, 184, 137, 73) << 13 << false << sans << x << tv << C
+                           << "Co se nachází v okolí" << QString();
+    QTest::newRow("Memo3") << QRect(480, 184, 137, 185) << 13 << false << sans << x << tv << C
+                           << "Co máš u sebe" << QString();
+    QTest::newRow("Memo5") << QRect(242, 176, 61, 80) << 13 << true << sans << teal << tv << C
+                           << "Kam můžeš jít" << QString();
+    QTest::newRow("StaticText9") << QRect(8, 362, 50, 17) << 11 << false << sans << x << x << -1 << ""
+                                 << "Příkaz >>";
+    QTest::newRow("Edit1") << QRect(56, 357, 177, 21) << 11 << false << sans << x << x << -1
+                           << "Přílazový řádek" << "";
+    QTest::newRow("Panel2") << QRect(240, 272, 225, 25) << 13 << false << sans << blue << tv << C << ""
+                            << "Kvelt Software Production [KSoP]";
+}
+
+void HlavniFormTest::ovladace() {
+    QFETCH(QRect, obdelnik);
+    QFETCH(int, pixely);
+    QFETCH(bool, tucne);
+    QFETCH(QString, rodina);
+    QFETCH(QColor, popredi);
+    QFETCH(QColor, pozadi);
+    QFETCH(int, zarovnani);
+    QFETCH(QString, napoveda);
+    QFETCH(QString, text);
+
+    Program p;
+    QVERIFY(p.spust());
+    QWidget* w = p.w(QTest::currentDataTag());
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), p.hlavni->centralWidget());
+    QCOMPARE(w->geometry(), obdelnik);
+    QVERIFY(w->isVisible());
+    if (pixely) {
+        QCOMPARE(w->font().pixelSize(), pixely);
+        QCOMPARE(w->font().bold(), tucne);
+        QCOMPARE(QFontInfo(w->font()).family(), rodina);
+    }
+    if (popredi.isValid()) QCOMPARE(::popredi(w), popredi);
+    if (pozadi.isValid()) QCOMPARE(::pozadi(w), pozadi);
+    if (zarovnani >= 0) QCOMPARE(::zarovnani(w), zarovnani);
+    QCOMPARE(w->toolTip(), napoveda);
+    if (!text.isNull()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) QCOMPARE(l->text(), text);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) QCOMPARE(e->text(), text);
+        // The whole caption shows: nothing is cut off at the rectangle's edge.
+        if (auto* l = qobject_cast<QLabel*>(w))
+            QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
+    }
+}
+
+void HlavniFormTest::poradiAPrekryti() {
+    Program p;
+    QVERIFY(p.spust());
+    QWidget* plocha = p.hlavni->centralWidget();
+    const QObjectList deti = plocha->children();
+    qsizetype predchozi = -1;
+    for (const char* jmeno : poradiOvladacu) {
+        const qsizetype i = deti.indexOf(p.w(jmeno));
+        QVERIFY2(i > predchozi, jmeno);
+        predchozi = i;
+    }
+    // Which control the mouse finds where two of them overlap.
+    const auto nahore = [&](QPoint bod) {
+        QWidget* w = plocha->childAt(bod);
+        while (w && w->parentWidget() != plocha) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    QCOMPARE(nahore({100, 345}), QString("Memo6"));        // over the bottom of the command log
+    QCOMPARE(nahore({100, 365}), QString("Edit1"));        // the command line over the advert pane
+    QCOMPARE(nahore({20, 366}), QString("StaticText9"));   // "Příkaz >>" over the advert pane
+    QCOMPARE(nahore({57, 366}), QString("Edit1"));         // the command line over "Příkaz >>"
+    QCOMPARE(nahore({380, 185}), QString("Memo2"));        // the pane over the foot of "VIDÍŠ"
+    QCOMPARE(nahore({520, 185}), QString("Memo3"));
+    QCOMPARE(nahore({250, 320}), QString("Image1"));       // the emblem inside its frame
+}
+
+void HlavniFormTest::pane() {
+    Program p;
+    QVERIFY(p.spust());
+    const struct {
+        const char* jmeno;
+        bool jenCteni, ramecek;
+    } pane[] = {{"Memo1", true, true}, {"Memo2", true, true}, {"Memo3", true, true},
+                {"Memo4", true, true}, {"Memo5", true, false}, {"Memo6", false, false}};
+    for (const auto& x : pane) {
+        QPlainTextEdit* m = p.memo(x.jmeno);
+        QVERIFY2(m, x.jmeno);
+        QCOMPARE(m->isReadOnly(), x.jenCteni);
+        QCOMPARE(m->frameWidth() > 0, x.ramecek);
+        QCOMPARE(m->viewport()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(m->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(m->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // A line longer than the pane wraps at its width.
+        m->setPlainText(QString("slovo ").repeated(60));
+        QCoreApplication::processEvents();
+        QVERIFY2(m->document()->firstBlock().layout()->lineCount() > 1, x.jmeno);
+        QCOMPARE(m->horizontalScrollBar()->maximum(), 0);
+    }
+    QVERIFY(!p.edit()->isReadOnly());
+}
+
+void HlavniFormTest::pocatecniTexty() {
+    Program p;
+    QVERIFY(p.spust());
+    const QStringList popis = radky(p.memo("Memo1"));
+    QCOMPARE(popis.size(), 9);
+    QCOMPARE(popis[0], QString("Vítá Vás hra Kravalon."));
+    QCOMPARE(popis[2], QString("Hru spustíte v menu 'Soubor' >> 'Nová hra'. - F5"));
+    QCOMPARE(popis[8], QString("Přeji příjemnou zábavu."));
+    const QStringList log = radky(p.memo("Memo4"));
+    QCOMPARE(log.size(), 13);
+    QCOMPARE(log[0], QString("Navštivte tyto stránky."));
+    QCOMPARE(log[10], QString(" "));
+    QCOMPARE(log[11], QString("Vydavatelství odborné literatury"));
+    QCOMPARE(radky(p.memo("Memo2")), QStringList{"Nevidíš nic"});
+    QCOMPARE(radky(p.memo("Memo3")), QStringList{"Nic u sebe nemáš"});
+    QCOMPARE(radky(p.memo("Memo5")), QStringList{""});
+    const QStringList reklama = radky(p.memo("Memo6"));
+    QCOMPARE(reklama.size(), 1);
+    QVERIFY(reklama[0].startsWith("www."));
+    QCOMPARE(p.edit()->text(), QString());
+    QVERIFY(p.w<QLabel>("Label6")->text().startsWith("www."));
+    for (const char* jmeno : {"Label3", "Label4", "Label5"}) QVERIFY(!p.w<QLabel>(jmeno)->text().isEmpty());
+}
+
+void HlavniFormTest::stavovyRadek() {
+    Program p;
+    QVERIFY(p.spust());
+    QWidget* bar = p.w("StatusBar1");
+    const QList<QLabel*> panely = bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(panely.size(), 3);
+    // Each panel starts where the widths before it end; the last runs to the bar's edge.
+    QCOMPARE(panely[0]->x(), 0);
+    QVERIFY(qAbs(panely[0]->width() - 180) <= 2);
+    QCOMPARE(panely[1]->x(), 180);
+    QVERIFY(qAbs(panely[1]->width() - 390) <= 2);
+    QCOMPARE(panely[2]->x(), 570);
+    QCOMPARE(panely[2]->geometry().right(), bar->width() - 1);
+    for (QLabel* l : panely) {
+        QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+        QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width());
+    }
+    QVERIFY(panely[0]->text().contains(QRegularExpression("\\b(19|20)\\d\\d\\b")));
+    QVERIFY(panely[0]->text().contains("Vilém Kvelt"));
+    QVERIFY(panely[1]->text().contains("www.kvelt-software.cz"));
+    QCOMPARE(panely[2]->text(), QString("ver. 3.1.3"));
+}
+
+void HlavniFormTest::menu() {
+    Program p;
+    QMenuBar* lista = p.hlavni->menuBar();
+    QCOMPARE(lista->objectName(), QString("MainMenu1"));
+    const struct {
+        const char* menu;
+        const char* titulek;
+        QStringList polozky;
+    } menu[] = {
+        {"Akce1", "&Akce", {"Novhra1", "Nastuloenouhru1", "Uloitstvajchru1", "N1", "Konec1"}},
+        {"Dal1", "&Další", {"napov", "About1", "N2", "Pbh1", "Pkazy1"}},
+    };
+    QCOMPARE(lista->actions().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* m = p.w<QMenu>(menu[i].menu);
+        QVERIFY(m);
+        QCOMPARE(lista->actions()[i], m->menuAction());
+        QCOMPARE(m->title(), QString(menu[i].titulek));
+        QStringList jmena;
+        for (QAction* a : m->actions()) jmena << a->objectName();
+        QCOMPARE(jmena, menu[i].polozky);
+    }
+    const struct {
+        const char* jmeno;
+        const char* text;
+        Qt::Key klavesa;
+    } polozky[] = {
+        {"Novhra1", "Nová hra", Qt::Key_F5},   {"Nastuloenouhru1", "Načíst uloženou hru", Qt::Key_F3},
+        {"Uloitstvajchru1", "Uložit stávající hru", Qt::Key_F2}, {"Konec1", "Konec", Qt::Key_F10},
+        {"napov", "Nápověda", Qt::Key_F1},     {"About1", "About", Qt::Key_F8},
+        {"Pbh1", "Příběh", Qt::Key_F4},        {"Pkazy1", "Příkazy", Qt::Key_F6},
+    };
+    for (const auto& x : polozky) {
+        QAction* a = p.akce(x.jmeno);
+        QVERIFY2(a, x.jmeno);
+        QCOMPARE(a->text(), QString(x.text));
+        QCOMPARE(a->shortcut(), QKeySequence(x.klavesa));
+        QVERIFY2(a->isEnabled(), "every item is enabled when the window is created");
+    }
+    QVERIFY(p.akce("N1")->isSeparator());
+    QVERIFY(p.akce("N2")->isSeparator());
+}
+
+void HlavniFormTest::poradiTabulatoru() {
+    Program p;
+    QVERIFY(p.spust());
+    p.memo("Memo1")->setFocus();
+    QStringList poradi{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        poradi << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(poradi, (QStringList{"Memo1", "Edit1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo1"}));
+}
+
+void HlavniFormTest::uvod() {
+    Program p;
+    QCOMPARE(p.mistnost(), std::string());
+    QVERIFY(p.spust());
+    QCOMPARE(p.mistnost(), std::string("uvod"));
+    QVERIFY(!p.hra().stav.rozehrano);
+    QVERIFY(!p.akce("Uloitstvajchru1")->isEnabled());
+    QVERIFY(p.akce("Novhra1")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), p.edit());
+    // Commands are ignored in the intro.
+    const QStringList log = radky(p.memo("Memo4"));
+    p.prikaz("s");
+    QCOMPARE(p.mistnost(), std::string("uvod"));
+    QCOMPARE(radky(p.memo("Memo4")), log);
+    // A disabled item does nothing by its key: nothing is saved.
+    p.klavesa(Qt::Key_F2);
+    QVERIFY(!QFile::exists(p.slozka.filePath("save_o.sav")));
+}
+
+void HlavniFormTest::prikazAEnter() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    QCOMPARE(radky(p.memo("Memo4")), QStringList{">> Spuštění hry"});
+    QCOMPARE(zarovnani(p.memo("Memo4")), int(Qt::AlignLeft));
+    QCOMPARE(radky(p.memo("Memo5")), (QStringList{"Sever", "Západ"}));
+    p.pis("s");
+    QCOMPARE(p.edit()->text(), QString("s"));
+    QCOMPARE(p.mistnost(), std::string("predsk"));  // nothing runs before Enter
+    QTest::keyClick(p.edit(), Qt::Key_Enter);        // the keypad's Enter does the same as Return
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    QCOMPARE(radky(p.memo("Memo4")), (QStringList{">> Spuštění hry", ">> Jdeš na sever"}));
+    QCOMPARE(p.edit()->text(), QString());
+    QCOMPARE(radky(p.memo("Memo5")), (QStringList{"Sever", "Jih"}));
+
+    // Text that is no command is taken whole, diacritics and all, and then cleared.
+    p.prikaz("jdi na západ ž");
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    QCOMPARE(p.edit()->text(), QString());
+
+    // The log grows past its height: its newest line stays in view; the description stays
+    // at its top.
+    for (int i = 0; i < 15; ++i) {
+        p.prikaz("j");
+        p.prikaz("s");
+    }
+    QCOMPARE(radky(p.memo("Memo4")).size(), 32);
+    const QScrollBar* posuv = p.memo("Memo4")->verticalScrollBar();
+    QVERIFY(posuv->maximum() > 0);
+    QCOMPARE(posuv->value(), posuv->maximum());
+    QCOMPARE(p.memo("Memo1")->verticalScrollBar()->value(), 0);
+}
+
+void HlavniFormTest::fKlavesy() {
+    Program p;
+    QVERIFY(p.spust());
+    Odpovidac odpovidac("No");
+    const auto klavesa = [&](Qt::Key k) {
+        QVERIFY(Program::aktivuj(p.hlavni));
+        p.klavesa(k);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    };
+
+    klavesa(Qt::Key_F5);
+    QCOMPARE(p.mistnost(), std::string("predsk"));
+    QCOMPARE(radky(p.memo("Memo4")), QStringList{">> Spuštění hry"});
+
+    const struct {
+        Qt::Key klavesa;
+        const char* okno;
+    } okna[] = {{Qt::Key_F1, "napoveda_form"}, {Qt::Key_F4, "pribeh_form"},
+                {Qt::Key_F6, "prikazy_form"},  {Qt::Key_F8, "about_form"}};
+    for (const auto& x : okna) {
+        odpovidac.videno.clear();
+        klavesa(x.klavesa);
+        QVERIFY2(odpovidac.jmena().contains(x.okno), x.okno);
+    }
+
+    p.prikaz("s");
+    klavesa(Qt::Key_F2);
+    QCOMPARE(radky(p.memo("Memo4")).last(), QString(">> Hra uložena."));
+    QCOMPARE(QFileInfo(p.slozka.filePath("save_o.sav")).size(), 72);
+    QVERIFY(QFile::exists(p.slozka.filePath("save_m.sav")));
+    p.prikaz("j");
+    QCOMPARE(p.mistnost(), std::string("predsk"));
+    klavesa(Qt::Key_F3);
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    QCOMPARE(radky(p.memo("Memo4")).last(), QString(">> Hra nahrána."));
+
+    odpovidac.videno.clear();
+    klavesa(Qt::Key_F10);
+    QCOMPARE(odpovidac.videno.size(), 1);
+    QCOMPARE(odpovidac.videno[0].text, QString("Opravdu chcete ukončit hru Kravalon ?"));
+    QCoreApplication::processEvents();
+    QVERIFY(p.hlavni->isVisible());
+
+    // Whatever the command line holds is the core's before a menu command runs.
+    p.pis("ž");
+    klavesa(Qt::Key_F6);
+    QCOMPARE(p.hra().okno.Edit1.text, std::string("ž"));
+    QCOMPARE(p.edit()->text(), QString("ž"));
+}
+
+void HlavniFormTest::novaHraOtazka() {
+    Program p;
+    QVERIFY(p.spust());
+    Odpovidac odpovidac;
+    p.klavesa(Qt::Key_F5);
+    QVERIFY2(odpovidac.videno.isEmpty(), "the first new game asks nothing");
+    p.prikaz("s");
+    const QStringList log = radky(p.memo("Memo4"));
+
+    for (const QString odpoved : {"No", ""}) {  // "": the box closed without an answer
+        odpovidac.odpoved = odpoved;
+        odpovidac.videno.clear();
+        p.klavesa(Qt::Key_F5);
+        QCOMPARE(odpovidac.videno.size(), 1);
+        const Modalni& box = odpovidac.videno[0];
+        QCOMPARE(box.titulek, QString("Confirm"));
+        QCOMPARE(box.text, QString("Opravdu chcete začít novou hru ?"));
+        QCOMPARE(box.ikona, QMessageBox::Question);
+        QCOMPARE(box.tlacitka, (QStringList{"Yes", "No"}));
+        QCOMPARE(p.mistnost(), std::string("vchod"));
+        QCOMPARE(radky(p.memo("Memo4")), log);
+        QVERIFY(p.akce("Uloitstvajchru1")->isEnabled());
+        QVERIFY(p.hra().stav.rozehrano);
+    }
+
+    odpovidac.odpoved = "Yes";
+    p.klavesa(Qt::Key_F5);
+    QCOMPARE(p.mistnost(), std::string("predsk"));
+    QCOMPARE(radky(p.memo("Memo4")), QStringList{">> Spuštění hry"});
+    QVERIFY(p.hra().stav.rozehrano);
+}
+
+void HlavniFormTest::konec() {
+    {  // F10 answered No, then Yes
+        Program p;
+        QVERIFY(p.spust());
+        Odpovidac odpovidac("No");
+        p.klavesa(Qt::Key_F10);
+        QCOMPARE(odpovidac.videno.size(), 1);
+        QCOMPARE(odpovidac.videno[0].titulek, QString("Confirm"));
+        QCOMPARE(odpovidac.videno[0].ikona, QMessageBox::Question);
+        QCOMPARE(odpovidac.videno[0].tlacitka, (QStringList{"Yes", "No"}));
+        QTest::qWait(50);
+        QVERIFY(p.hlavni->isVisible());
+        odpovidac.odpoved = "Yes";
+        p.klavesa(Qt::Key_F10);
+        QTRY_VERIFY(!p.hlavni->isVisible());
+    }
+    {  // typed "konec": no question, and the command runs to its end first
+        Program p;
+        QVERIFY(p.spust());
+        p.klavesa(Qt::Key_F5);
+        Odpovidac odpovidac("No");
+        p.prikaz("konec");
+        QVERIFY(p.hlavni->isVisible());
+        QCOMPARE(p.edit()->text(), QString());
+        QTRY_VERIFY(!p.hlavni->isVisible());
+        QVERIFY(odpovidac.videno.isEmpty());
+    }
+    {  // the close button asks nothing
+        Program p;
+        QVERIFY(p.spust());
+        Odpovidac odpovidac("No");
+        QVERIFY(p.hlavni->close());
+        QTest::qWait(50);
+        QVERIFY(!p.hlavni->isVisible());
+        QVERIFY(odpovidac.videno.isEmpty());
+    }
+}
+
+void HlavniFormTest::chybovaZprava() {
+    Program p("chybi/");
+    QVERIFY(p.spust());
+    Odpovidac odpovidac("OK");
+    const QStringList log = radky(p.memo("Memo4"));
+    p.klavesa(Qt::Key_F5);
+    QCOMPARE(odpovidac.videno.size(), 1);
+    const Modalni& box = odpovidac.videno[0];
+    QCOMPARE(box.titulek, QString("Kravalon"));
+    QCOMPARE(box.ikona, QMessageBox::Critical);
+    QCOMPARE(box.text, QString("Cannot open file chybi/predsk.dat."));
+    QCOMPARE(box.tlacitka, QStringList{"OK"});
+    // The new game stopped at the room: the log and the save item are as they were.
+    QCOMPARE(p.mistnost(), std::string("predsk"));
+    QCOMPARE(radky(p.memo("Memo4")), log);
+    QVERIFY(!p.akce("Uloitstvajchru1")->isEnabled());
+    QVERIFY(!p.hra().stav.rozehrano);
+}
+
+void HlavniFormTest::resetZPoslednihoOkna() {
+    Program p;
+    QVERIFY(p.spust());
+    QWidget* posledni = &p.okna->posledni_form();
+    QCOMPARE(posledni->objectName(), QString("posledni_form"));
+    QVERIFY(posledni->isWindow());
+    const auto hraje = [&] {
+        p.klavesa(Qt::Key_F5);
+        p.prikaz("s");
+        QCOMPARE(p.mistnost(), std::string("vchod"));
+    };
+    const auto resetovano = [&] {
+        QCOMPARE(p.mistnost(), std::string("uvod"));
+        QVERIFY(!p.hra().stav.rozehrano);
+        QVERIFY(!p.akce("Uloitstvajchru1")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), p.edit());
+    };
+
+    hraje();
+    p.hlavni->posledni();  // what placing the bomb asks for
+    QVERIFY(posledni->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(posledni));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    // A click into the main window while the final window is open.
+    QVERIFY(Program::aktivuj(p.hlavni));
+    resetovano();
+
+    hraje();
+    QVERIFY(Program::aktivuj(posledni));
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    QVERIFY(Program::aktivuj(p.hlavni));
+    resetovano();
+
+    // Closing the final window gives the focus back to the main window.
+    hraje();
+    QVERIFY(Program::aktivuj(posledni));
+    posledni->close();
+    QVERIFY(Program::aktivuj(p.hlavni));
+    resetovano();
+}
+
+void HlavniFormTest::bezResetuPoModalnimOkne() {
+    Program p;
+    QVERIFY(p.spust());
+    Odpovidac odpovidac("No");
+    p.klavesa(Qt::Key_F5);
+    p.prikaz("s");
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F4, Qt::Key_F6, Qt::Key_F10, Qt::Key_F5}) {
+        odpovidac.videno.clear();
+        p.klavesa(k);
+        QVERIFY(!odpovidac.videno.isEmpty());
+        QVERIFY(Program::aktivuj(p.hlavni));
+        QCOMPARE(p.mistnost(), std::string("vchod"));
+        QVERIFY(p.hra().stav.rozehrano);
+        QVERIFY(p.akce("Uloitstvajchru1")->isEnabled());
+    }
+}
+
+void HlavniFormTest::aboutVUvodu() {
+    Program p;
+    QVERIFY(p.spust());
+    Odpovidac odpovidac;
+    p.klavesa(Qt::Key_F8);
+    QVERIFY(odpovidac.jmena().contains("about_form"));
+    QCOMPARE(p.mistnost(), std::string("predsk"));
+    QCOMPARE(radky(p.memo("Memo4")).last(), QString(">> Data byla změněna."));
+    QCOMPARE(radky(p.memo("Memo5")), (QStringList{"Sever", "Západ"}));
+    for (std::int32_t s : p.hra().stav.predmety) QCOMPARE(s, 0);
+    QVERIFY(!p.hra().stav.rozehrano);
+    QVERIFY(!p.akce("Uloitstvajchru1")->isEnabled());
+    // No advert bound yet: the first advert.
+    QCOMPARE(radky(p.memo("Memo6")), QStringList{QString::fromUtf8(kravalon::reklamy[0].data(), kravalon::reklamy[0].size())});
+    // Walking works from there.
+    p.prikaz("s");
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+}
+
+void HlavniFormTest::aboutBehemHry() {
+    Program p;
+    QVERIFY(p.spust());
+    Odpovidac odpovidac;
+    p.klavesa(Qt::Key_F5);
+    p.pis("s");  // typed, not sent
+    p.klavesa(Qt::Key_F8);
+    QVERIFY(odpovidac.jmena().contains("about_form"));
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    QCOMPARE(radky(p.memo("Memo4")), (QStringList{">> Spuštění hry", ">> Jdeš na sever"}));
+    QCOMPARE(p.edit()->text(), QString());
+}
+
+QTEST_MAIN(HlavniFormTest)
+#include "hlavni_form_test.moc"
