@@ -1,4 +1,73 @@
 #include "ui/qt/about_form.h"
 
-Tabout_form::Tabout_form(QWidget* parent) : QDialog(parent) { setObjectName("about_form"); }
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "game/texty.h"
+#include "ui/qt/vedlejsi_vzhled.h"
+
+using namespace vzhled;
+namespace texty = kravalon::texty;
+
+namespace {
+const QSize vnejsi(514, 398);
+}  // namespace
+
+Tabout_form::Tabout_form(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    priprav(this, "about_form", texty::nadpisAbout, klientNastroje(vnejsi));
+
+    // The band across the top: banners and credits.
+    Bevel1_ = bevel(this, "Bevel1", {0, 0, width(), 153});
+    obrazek(this, "Image1", {40, 8, 425, 25}, "data/ksop.png")->setToolTip(q(texty::firma));
+    obrazek(this, "Image2", {200, 45, 108, 19}, "data/presents.png");
+    obrazek(this, "Image3", {88, 88, 334, 36}, "data/titul.png");
+    const QFont tucne = pismo("MS Sans Serif", 11, true);
+    popisek(this, "Label2", {72, 136}, q(texty::namet), tucne, zelena);
+    popisek(this, "Label3", {112, 136}, q(texty::nametKdo), zakladni(), kastanova);
+    popisek(this, "Label4", {216, 136}, q(texty::scenar), tucne, zelena);
+    QLabel* autor = popisek(this, "Label5", {352, 136}, q(texty::autor),
+                            pismo("MS Sans Serif", 11, false, false, true), kastanova);
+    odkaz(autor, q(texty::email));
+
+    // The two invitations, each above its web address.
+    const QFont adresa = pismo("MS Sans Serif", 16, true, false, true);
+    popisek(this, "StaticText1", {128, 160}, q(texty::about[5]), zakladni());
+    odkaz(popisek(this, "Label6", {157, 176}, q(texty::web), adresa, modra),
+          QString::fromUtf8("Stránky Kvelt Software Production"));
+    popisek(this, "Label1", {80, 216}, q(texty::about[7]), zakladni());
+    odkaz(popisek(this, "Label7", {184, 232}, q(texty::portal), adresa, modra),
+          QString::fromUtf8("Portál českých a slovenských textovek"));
+
+    // The box at the bottom: a note and the author's postal address.
+    bevel(this, "Bevel2", {0, 272, 505, 65});
+    memo(this, {"Memo2", {8, 280, 377, 49}, {texty::about.begin() + 9, texty::about.begin() + 12}, zakladni(),
+                tlacitkova()});
+    memo(this, {"Memo1", {384, 280, 113, 49}, {texty::about.begin() + 12, texty::about.end()}, zakladni(),
+                okenni()});
+
+    auto* b = tlacitko(this, "Button1", {0, 344, 505, 25}, "Tak fajn");
+    connect(b, &QPushButton::clicked, this, &Tabout_form::Button1Click);
+}
+
+void Tabout_form::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) naStred(this, vnejsi);
+    QDialog::showEvent(e);
+}
+
+// The band keeps to the top edge across the whole width.
+void Tabout_form::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Bevel1_->resize(width(), Bevel1_->height());
+}
+
+// The window has no cancel button, so Escape closes nothing; it closes with its button.
+void Tabout_form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return e->accept();
+    QDialog::keyPressEvent(e);
+}
+
 void Tabout_form::Button1Click() { accept(); }

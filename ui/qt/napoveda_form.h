@@ -22,7 +22,9 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QTextEdit* RichEdit1_ = nullptr;
+    bool otevreno_ = false;  // shown, and not yet activated since
 };

@@ -3,8 +3,17 @@
 #pragma once
 #include <QWidget>
 
+class QPlainTextEdit;
+
 class Tposledni_form : public QWidget {
     Q_OBJECT
 public:
     explicit Tposledni_form(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QPlainTextEdit* Memo1_ = nullptr;
 };

@@ -2,7 +2,6 @@
 #pragma once
 #include <QDialog>
 
-class QPlainTextEdit;
 class QPushButton;
 
 class Tpribeh_form : public QDialog {
@@ -11,12 +10,13 @@ public:
     explicit Tpribeh_form(QWidget* parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private slots:
     void Button1Click();
 
 private:
-    QPlainTextEdit* Memo1_ = nullptr;
     QPushButton* Button1_ = nullptr;
 };

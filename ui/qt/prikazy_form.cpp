@@ -1,4 +1,47 @@
 #include "ui/qt/prikazy_form.h"
 
-Tprikazy_form::Tprikazy_form(QWidget* parent) : QDialog(parent) { setObjectName("prikazy_form"); }
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "game/texty.h"
+#include "ui/qt/vedlejsi_vzhled.h"
+
+using namespace vzhled;
+
+namespace {
+const QSize vnejsi(295, 260);
+// Label1..Label14, the captions in the order of texty::prikazy: directions left, verbs right,
+// the two bomb commands below them.
+constexpr QPoint pozice[14] = {
+    {32, 0}, {48, 24}, {32, 48}, {40, 72}, {32, 96}, {40, 120},
+    {200, 0}, {192, 24}, {200, 48}, {200, 72}, {200, 96}, {204, 120},
+    {88, 144}, {80, 168},
+};
+}  // namespace
+
+Tprikazy_form::Tprikazy_form(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    priprav(this, "prikazy_form", kravalon::texty::nadpisPrikazy, klientNastroje(vnejsi));
+    const QFont f = pismo("MS Sans Serif", 19);
+    for (int i = 0; i < 14; ++i) {
+        const QByteArray jmeno = "Label" + QByteArray::number(i + 1);
+        popisek(this, jmeno.constData(), pozice[i], q(kravalon::texty::prikazy[i]), f, cervena);
+    }
+    auto* b = tlacitko(this, "Button1", {8, 200, 273, 25}, "Budu si to pamatovat");
+    connect(b, &QPushButton::clicked, this, &Tprikazy_form::Button1Click);
+}
+
+void Tprikazy_form::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) naStred(this, vnejsi);
+    QDialog::showEvent(e);
+}
+
+// The window has no cancel button, so Escape closes nothing; it closes with its button.
+void Tprikazy_form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return e->accept();
+    QDialog::keyPressEvent(e);
+}
+
 void Tprikazy_form::Button1Click() { accept(); }

@@ -7,6 +7,10 @@ class Tprikazy_form : public QDialog {
 public:
     explicit Tprikazy_form(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private slots:
     void Button1Click();
 };
