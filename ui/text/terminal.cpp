@@ -131,7 +131,6 @@ void Terminal::posledni() {
     std::vector<std::string> radky(texty::konec.begin(), texty::konec.end());
     radky.push_back("Heslo: " + std::string(texty::heslo));
     radky.insert(radky.end(), texty::soutez.begin(), texty::soutez.end());
-    radky.push_back(std::string(texty::nashledanou) + " " + std::string(texty::firma));
     vypisOkno(texty::nadpisPosledni, radky);
     posledniOtevreno_ = true;
 }
