@@ -1,5 +1,5 @@
-// The text edge on arbitrary bytes: decoding Windows-1250, repairing UTF-8, splitting lines and
-// finding words by character. Every result must be valid UTF-8, and the functions must agree
+// The text edge on arbitrary bytes: decoding Windows-1250 (also straight into lines), repairing
+// UTF-8, splitting lines and finding words by character. Every result must be valid UTF-8, and the functions must agree
 // with each other (decode then encode gives the bytes back, a repaired valid text is unchanged).
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto c = static_cast<unsigned char>(bajty[i]);
         over(zpet[i] == (neprirazeny(c) ? '?' : bajty[i]), "doWin1250(zWin1250(x)) is not x");
     }
+
+    over(radkyZWin1250(bajty) == naRadky(utf8), "radkyZWin1250 differs from naRadky(zWin1250)");
 
     const std::string opraveno = opravUtf8(bajty);
     over(platneUtf8(opraveno), "opravUtf8 gave invalid UTF-8");

@@ -1,8 +1,5 @@
 #include "game/hra.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "game/texty.h"
 #include "game/text.h"
 
@@ -148,11 +145,12 @@ void Hra::zac() {
 }
 
 void Hra::nactiPopis(std::string_view soubor) {
-    const std::string cesta = data_ + std::string(soubor) + ".dat";
-    std::ifstream f(cesta, std::ios::binary);
-    if (!f) throw Chyba("Cannot open file " + cesta);
-    const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    okno.Memo1.set(naRadky(zWin1250(obsah)));
+    std::string cesta;
+    cesta.reserve(data_.size() + soubor.size() + 4);
+    cesta.append(data_).append(soubor).append(".dat");
+    std::string obsah;
+    if (!nactiSoubor(cesta, obsah)) throw Chyba("Cannot open file " + cesta);
+    okno.Memo1.set(radkyZWin1250(obsah));
 }
 
 namespace {

@@ -1,7 +1,13 @@
 #include "game/text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kravalon {
 namespace {
@@ -25,23 +31,87 @@ constexpr std::array<char16_t, 128> horni = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void pridej(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
+// Every byte as ready UTF-8 (1 to 3 bytes, padded to 4), so that decoding copies a fixed-size
+// entry per byte without branching on the character.
+struct Utf8Znak {
+    char b[4];
+    std::uint8_t n;
+};
+constexpr std::array<Utf8Znak, 256> utf8Znaky = [] {
+    std::array<Utf8Znak, 256> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const char32_t c = k < 0x80 ? static_cast<char32_t>(k) : horni[k - 0x80];
+        if (c < 0x80) {
+            t[k] = {{static_cast<char>(c), 0, 0, 0}, 1};
+        } else if (c < 0x800) {
+            t[k] = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0}, 2};
+        } else {
+            t[k] = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (c & 0x3F)), 0}, 3};
+        }
+    }
+    return t;
+}();
+
+// Decodes `bajty` into `s` (replacing its contents). One pass into room for the longest
+// result: the string keeps some spare capacity, which costs less than measuring first.
+void dekoduj(std::string_view bajty, std::string& s) {
+    s.resize(3 * bajty.size() + 3);
+    char* const zacatek = s.data();
+    char* o = zacatek;
+    const char* p = bajty.data();
+    const char* const konec = p + bajty.size();
+    constexpr std::uint64_t horniBity = 0x8080808080808080u;
+    while (p + 8 <= konec) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & horniBity) == 0) {  // eight ASCII characters, the common case
+            std::memcpy(o, p, 8);
+            o += 8;
+            p += 8;
+            continue;
+        }
+        for (const char* k = p + 8; p < k; ++p) {
+            const Utf8Znak& z = utf8Znaky[static_cast<unsigned char>(*p)];
+            std::memcpy(o, z.b, 4);
+            o += z.n;
+        }
+    }
+    for (; p < konec; ++p) {
+        const Utf8Znak& z = utf8Znaky[static_cast<unsigned char>(*p)];
+        std::memcpy(o, z.b, 4);
+        o += z.n;
+    }
+    s.resize(static_cast<std::size_t>(o - zacatek));
+}
+
+// Calls f(begin, length) for each line of `text`, as naRadky splits it.
+template <class F> void kazdyRadek(std::string_view text, F&& f) {
+    const char* p = text.data();
+    const char* const konec = p + text.size();
+    while (p < konec) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(konec - p)));
+        const char* do_ = lf ? lf : konec;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(do_ - p)));
+        const char* e = cr ? cr : do_;
+        f(p, static_cast<std::size_t>(e - p));
+        if (e == konec) break;
+        p = e + 1;
+        if (*e == '\r' && p < konec && *p == '\n') ++p;
     }
 }
+
+// The code page backwards, sorted by code point, for a binary search instead of a scan.
+struct ZpetZnak {
+    char16_t cp;
+    unsigned char bajt;
+};
+constexpr std::array<ZpetZnak, 128> horniZpet = [] {
+    std::array<ZpetZnak, 128> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = {horni[k], static_cast<unsigned char>(0x80 + k)};
+    std::sort(t.begin(), t.end(), [](const ZpetZnak& a, const ZpetZnak& b) { return a.cp < b.cp; });
+    return t;
+}();
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0 when it is broken.
 std::size_t delkaZnaku(std::string_view s, std::size_t i) {
@@ -68,13 +138,15 @@ std::size_t delkaZnaku(std::string_view s, std::size_t i) {
 
 std::string zWin1250(std::string_view bajty) {
     std::string s;
-    s.reserve(bajty.size() + bajty.size() / 4);
-    for (const char ch : bajty) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) s += ch;
-        else pridej(s, horni[c - 0x80]);
-    }
+    dekoduj(bajty, s);
     return s;
+}
+
+std::vector<std::string> radkyZWin1250(std::string_view bajty) {
+    std::vector<std::string> radky;
+    radky.reserve(8);
+    kazdyRadek(bajty, [&](const char* p, std::size_t n) { dekoduj({p, n}, radky.emplace_back()); });
+    return radky;
 }
 
 std::string doWin1250(std::string_view utf8) {
@@ -87,10 +159,9 @@ std::string doWin1250(std::string_view utf8) {
         for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (b(k) & 0x3F);
         i += n;
         if (cp < 0x80) { s += static_cast<char>(cp); continue; }
-        char vystup = '?';
-        for (std::size_t k = 0; k < horni.size(); ++k)
-            if (horni[k] == cp && cp != 0xFFFD) { vystup = static_cast<char>(0x80 + k); break; }
-        s += vystup;
+        const auto z = std::lower_bound(horniZpet.begin(), horniZpet.end(), cp,
+                                        [](const ZpetZnak& a, char32_t b) { return a.cp < b; });
+        s += z != horniZpet.end() && z->cp == cp && cp != 0xFFFD ? static_cast<char>(z->bajt) : '?';
     }
     return s;
 }
@@ -108,14 +179,8 @@ std::string opravUtf8(std::string_view bajty) {
 
 std::vector<std::string> naRadky(std::string_view text) {
     std::vector<std::string> radky;
-    std::size_t zacatek = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        radky.emplace_back(text.substr(zacatek, i - zacatek));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        zacatek = i + 1;
-    }
-    if (zacatek < text.size()) radky.emplace_back(text.substr(zacatek));
+    radky.reserve(8);
+    kazdyRadek(text, [&](const char* p, std::size_t n) { radky.emplace_back(p, n); });
     return radky;
 }
 
@@ -133,6 +198,26 @@ bool naPozici(std::string_view radek, std::string_view slovo, std::size_t znak) 
     const std::size_t bajt = radek.find(slovo);
     if (bajt == std::string_view::npos || bajt + 1 < znak || bajt >= 4 * znak) return false;
     return pozice(radek.substr(0, bajt + slovo.size()), slovo) == znak;
+}
+
+bool nactiSoubor(const std::string& cesta, std::string& obsah) {
+    const int fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok) {
+        obsah.assign(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t hotovo = 0;
+        while (hotovo < obsah.size()) {
+            const ssize_t n = ::read(fd, obsah.data() + hotovo, obsah.size() - hotovo);
+            if (n < 0) { ok = false; break; }
+            if (n == 0) break;
+            hotovo += static_cast<std::size_t>(n);
+        }
+        obsah.resize(hotovo);
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace kravalon
