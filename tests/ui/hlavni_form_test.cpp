@@ -174,6 +174,7 @@ private slots:
     void bezResetuPoModalnimOkne();
     void aboutVUvodu();
     void aboutBehemHry();
+    void konecHry();
 };
 
 void HlavniFormTest::okno() {
@@ -724,6 +725,53 @@ void HlavniFormTest::aboutBehemHry() {
     QCOMPARE(p.mistnost(), std::string("vchod"));
     QCOMPARE(radky(p.memo("Memo4")), (QStringList{">> Spuštění hry", ">> Jdeš na sever"}));
     QCOMPARE(p.edit()->text(), QString());
+}
+
+void HlavniFormTest::konecHry() {
+    Program p;
+    QVERIFY(p.spust());
+    Odpovidac odpovidac("Yes");
+    p.klavesa(Qt::Key_F5);
+    p.klavesa(Qt::Key_F2);  // a saved game in the start room, for later
+    QVERIFY(QFile::exists(p.slozka.filePath("save_m.sav")));
+    // Straight to the end: the bomb built and carried into Zorky's room.
+    p.hra().stav[kravalon::bomba] = kravalon::uSebe;
+    p.hra().mistnost("elm");
+    p.prikaz("nainstaluj bombu");
+
+    QWidget* posledni = &p.okna->posledni_form();
+    QVERIFY(posledni->isVisible());
+    QCOMPARE(radky(p.memo("Memo4")).last(), QString("** Bomba nainstalována **"));
+    QCOMPARE(radky(p.memo("Memo1")),
+             QStringList{"Odešli e-mail s heslem a jestliže budeš mít štěstí vyhraješ tričko. "
+                         "Tričko vyhrávají 2 nejrychlejší."});
+    QCOMPARE(radky(p.memo("Memo5")), QStringList{""});
+    QVERIFY(p.edit()->isReadOnly());
+    QVERIFY(!p.akce("Novhra1")->isEnabled());
+    QVERIFY(p.akce("Uloitstvajchru1")->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(posledni));
+    QCOMPARE(p.mistnost(), std::string("elm"));
+
+    // The main window takes the focus back: the intro again, the line still locked.
+    QVERIFY(Program::aktivuj(p.hlavni));
+    QCOMPARE(p.mistnost(), std::string("uvod"));
+    QVERIFY(!p.akce("Uloitstvajchru1")->isEnabled());
+    QVERIFY(!p.akce("Novhra1")->isEnabled());
+    QVERIFY(p.edit()->isReadOnly());
+    p.pis("s");
+    QCOMPARE(p.edit()->text(), QString());
+    odpovidac.videno.clear();
+    p.klavesa(Qt::Key_F5);
+    QVERIFY(odpovidac.videno.isEmpty());
+    QCOMPARE(p.mistnost(), std::string("uvod"));
+
+    // Loading still works; Enter on the locked line still runs the command.
+    p.klavesa(Qt::Key_F3);
+    QCOMPARE(p.mistnost(), std::string("predsk"));
+    QVERIFY(p.edit()->isReadOnly());
+    const std::uint32_t semeno = p.hra().semeno;
+    QTest::keyClick(p.edit(), Qt::Key_Return);
+    QVERIFY2(p.hra().semeno != semeno, "the command drew a new advert");
 }
 
 QTEST_MAIN(HlavniFormTest)
