@@ -12,6 +12,7 @@
 #include "ui/qt/posledni_form.h"
 #include "ui/qt/pribeh_form.h"
 #include "ui/qt/prikazy_form.h"
+#include "ui/qt/prvni_vykresleni.h"
 
 Okna::Okna(std::string data, std::string save) {
     hlavni_form_ = std::make_unique<Thlavni_form>(std::move(data), std::move(save));
@@ -79,6 +80,7 @@ bool lzeOtevritOkno() {
 int spustOkna(int& argc, char** argv) {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName("Kravalon");
+    kravalon::PrvniVykresleni::hlidej(aplikace);
     Okna okna;
     okna.hlavni_form().show();
     okna.hlavni_form().activateWindow();
