@@ -3,7 +3,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QVBoxLayout>
+#include <QTimer>
 
 #include "game/chyba.h"
 #include "game/rtf.h"
@@ -31,9 +31,7 @@ Tnapoveda_form::Tnapoveda_form(QWidget* parent)
     RichEdit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1_->setAcceptRichText(false);  // what is pasted goes away at once anyway
     RichEdit1_->setUndoRedoEnabled(false);
-    auto* plocha = new QVBoxLayout(this);
-    plocha->setContentsMargins(0, 0, 0, 0);
-    plocha->addWidget(RichEdit1_);
+    RichEdit1_->setGeometry(rect());  // the whole client area
     connect(RichEdit1_, &QTextEdit::textChanged, this, &Tnapoveda_form::RichEdit1Change);
 }
 
@@ -50,21 +48,20 @@ void Tnapoveda_form::RichEdit1Change() {
     RichEdit1_->setTextCursor(QTextCursor(RichEdit1_->document()));
 }
 
+// Opening the window activates it, and that reloads the text, once per opening: when the
+// error box of a missing file closes and gives the focus back, nothing is asked again. The
+// reload waits until the window is up, so that an error box has a window to stand over.
 void Tnapoveda_form::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         naStred(this, vnejsi);
-        otevreno_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) RichEdit1Change();
+        });
     }
     QDialog::showEvent(e);
 }
 
-// Only the activation that follows opening the window reloads: the error box that a missing
-// file brings up gives the focus back when it closes, and that must not ask again.
-bool Tnapoveda_form::event(QEvent* e) {
-    const bool vysledek = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && otevreno_) {
-        otevreno_ = false;
-        RichEdit1Change();
-    }
-    return vysledek;
+void Tnapoveda_form::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    RichEdit1_->setGeometry(rect());
 }

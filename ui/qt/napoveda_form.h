@@ -21,10 +21,9 @@ public slots:
     void RichEdit1Change();
 
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QTextEdit* RichEdit1_ = nullptr;
-    bool otevreno_ = false;  // shown, and not yet activated since
 };

@@ -1,6 +1,7 @@
 #include "ui/qt/vedlejsi_vzhled.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 
 namespace vzhled {
 
@@ -78,6 +80,26 @@ void odkaz(QLabel* l, const QString& napoveda) {
     l->setToolTip(napoveda);
 }
 
+namespace {
+
+// The texts were written to fit their panes line by line in the original face; where the
+// substitute runs a little wider, the letters are set closer rather than wrap a line.
+void vejdiSe(QPlainTextEdit* w, const QStringList& radky) {
+    const QFontMetricsF fm(w->font());
+    const double sirka = w->width() - 2 * w->frameWidth() - 2 * w->document()->documentMargin() - 1;
+    double mezera = 0;
+    for (const QString& r : radky) {
+        const double navic = fm.horizontalAdvance(r) - sirka;
+        if (navic > 0 && !r.isEmpty()) mezera = std::min(mezera, -navic / r.size());
+    }
+    if (mezera == 0) return;
+    QFont f = w->font();
+    f.setLetterSpacing(QFont::AbsoluteSpacing, std::max(-1.0, mezera));
+    w->setFont(f);
+}
+
+}  // namespace
+
 QPlainTextEdit* memo(QWidget* rodic, const Memo& m) {
     auto* w = new QPlainTextEdit(rodic);
     w->setObjectName(m.jmeno);
@@ -94,8 +116,11 @@ QPlainTextEdit* memo(QWidget* rodic, const Memo& m) {
     o.setAlignment(m.zarovnani);
     o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     w->document()->setDefaultTextOption(o);
+    // A narrow inner margin, as the panes had, so that the lines the layout was made for fit.
+    w->document()->setDocumentMargin(1);
     QStringList radky;
     for (std::string_view r : m.radky) radky << q(r);
+    vejdiSe(w, radky);
     w->setPlainText(radky.join('\n'));
     w->document()->setUndoRedoEnabled(!m.jenCteni);
     return w;
