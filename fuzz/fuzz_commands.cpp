@@ -25,6 +25,7 @@
 
 #include "game/hra.h"
 #include "game/mapa.h"
+#include "fuzz/stitky.h"
 
 namespace {
 
@@ -75,21 +76,6 @@ constexpr std::string_view slova[] = {
 constexpr Polozka polozky[] = {
     Polozka::Novhra1, Polozka::Nastuloenouhru1, Polozka::Uloitstvajchru1, Polozka::Konec1,
     Polozka::napov,   Polozka::About1,          Polozka::Pbh1,            Polozka::Pkazy1,
-};
-
-// The inventory pane's labels, in the order it lists them.
-struct Stitek {
-    Predmet predmet;
-    std::string_view text;
-};
-constexpr Stitek inventar[] = {
-    {sonda, "Sonda k osciloskopu"}, {listek, "Lístek do knihovny"}, {limonada, "Limonáda ZON"},
-    {cistic, "Čistič na WC"},       {programator, "Programátor"},   {kalkulacka, "Kalkulačka"},
-    {bramborak, "Bramborák"},       {sroubovak, "Šroubovák"},        {multimetr, "Multimetr"},
-    {placatice, "Placatice"},       {kyselina, "Kyselina"},          {bomba, "BOMBA"},
-    {pacidlo, "Páčidlo"},           {zrcadlo, "Zrcadlo"},            {dratek, "Drátek"},
-    {pribor, "Příbor"},             {koste, "Koště"},                {pajka, "Pájka"},
-    {kniha, "Kniha"},               {klic, "Klíč"},
 };
 
 [[noreturn]] void selhani(const char* co, std::size_t krok, const Hra& hra) {
@@ -200,14 +186,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::vector<std::string> vychody;
             for (std::size_t s = 0; s < pocetSmeru; ++s)
                 if (pruchozi(*p, static_cast<Smer>(s), ted)) vychody.emplace_back(smery[s].stitek);
-            if (hra.okno.Memo5.radky != vychody) selhani("the exits pane differs from the moves", krok, hra);
+            // Placing the bomb empties the pane for good, until a load enters a room again.
+            const bool poKonci = hra.okno.Edit1.readOnly && hra.okno.Memo5.radky.empty();
+            if (hra.okno.Memo5.radky != vychody && !poKonci)
+                selhani("the exits pane differs from the moves", krok, hra);
         }
 
-        std::vector<std::string> neseno;
-        for (const Stitek& s : inventar)
-            if (ted[s.predmet] == uSebe) neseno.emplace_back(s.text);
-        if (neseno.empty()) neseno.emplace_back("Nic u sebe nemáš");
-        if (hra.okno.Memo3.radky != neseno)
+        if (hra.okno.Memo3.radky != fuzz::neseno(ted))
             selhani("the inventory pane differs from the carried items", krok, hra);
 
         pred = ted;

@@ -10,6 +10,7 @@ walkthrough stays right when the map is edited.  Run from the repository root:
 import collections
 import os
 import re
+import struct
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SMERY = ["s", "j", "v", "z", "n", "d"]
@@ -134,8 +135,45 @@ def main():
     zapis("text", "utf8", "\u017elu\u0165ou\u010dk\u00fd k\u016f\u0148\r\nseber bramborak\n\r\r\n".encode())
     zapis("text", "rozbite", bytes([0xC3, 0x28, 0xE2, 0x82, 0xF0, 0x9F, 0x98, 0xED, 0xA0, 0x80,
                                      0xC0, 0xAF, 0xF4, 0x90, 0x80, 0x80, 0x0D]))
-    zapis("text", "rtf", b"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}"
-          b"\\f0\\fs20 N\\'e1pov\\'ec\\'9ad\\par {\\b Tu\\u269?n\\'e9} \\tab konec\\par}")
+    slot_seeds()
+    pomoc = open(os.path.join(ROOT, "napoveda.hlp"), "rb").read() if os.path.exists(
+        os.path.join(ROOT, "napoveda.hlp")) else b""
+    zapis("rtf", "napoveda", pomoc[:4096])
+    zapis("rtf", "male", b"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}"
+          b"{\\colortbl ;\\red255\\green0\\blue0;}\\qc\\f0\\fs20 N\\'e1pov\\'ec\\'9ad\\par "
+          b"{\\b\\cf1 Tu\\u269?n\\'e9} \\tab {\\i\\ul kurz\\'edva}\\par\\pard\\qj konec\\par}")
+    zapis("rtf", "hluboke", b"{\\rtf1" + b"{" * 100 + b"\\b x" + b"}" * 100 + b"}")
+    zapis("rtf", "rozbite", b"{\\rtf1 \\'zz\\u99999999 \\fs-5 {\\*\\skryte neco} \\bin5 ab")
+    zapis("rtf", "prosty", "Obyčejný text\r\nbez formátu\n".encode("cp1250"))
+
+
+def slot(priznaky, *soubory):
+    """A slot seed: the flags byte, then each present file as its length and bytes."""
+    out = bytearray([priznaky])
+    for obsah in soubory:
+        out += bytes([len(obsah)]) + obsah
+    return bytes(out)
+
+
+def zaznamy(*hodnoty):
+    return struct.pack("<18i", *hodnoty)
+
+
+def slot_seeds():
+    hra = zaznamy(2, 2, 1, 3, 3, 2, 1, 2, 3, 2, 3, 3, 2, 2, 1, 1, 2, 1)
+    zapis("saves", "cely", slot(0x03, hra, b"kr2"))
+    zapis("saves", "v-uvodu", slot(0x13, hra, b"satna"))
+    zapis("saves", "po-chuzi", slot(0x23, hra, b"ch21"))
+    zapis("saves", "crlf", slot(0x03, hra + b"navic", b"sat2\r\n"))
+    zapis("saves", "eof-znak", slot(0x03, hra, b"vrat\x1azbytek"))
+    zapis("saves", "neznama", slot(0x03, hra, b"sklep"))
+    zapis("saves", "prazdna", slot(0x03, hra, b""))
+    zapis("saves", "kratky", slot(0x03, hra[:41], b"kr1"))
+    zapis("saves", "bez-mistnosti", slot(0x01, hra))
+    zapis("saves", "divne", slot(0x03, zaznamy(-1, 2**31 - 1, -2**31, 4, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+                                                2, 2, 2), "m\u00edstnost".encode("cp1250")))
+    zapis("saves", "prerusene", slot(0x0F, hra, b"kr1", b"elm", zaznamy(*([2] * 18))))
+    zapis("saves", "prerusene-stare", slot(0x07, hra, b"kr1", b"ate"))
 
 
 if __name__ == "__main__":
