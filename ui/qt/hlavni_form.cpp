@@ -106,44 +106,47 @@ void Thlavni_form::postavMenu() {
     QMenuBar* lista = menuBar();
     lista->setObjectName("MainMenu1");
 
-    struct Polozky {
-        const char* menu;  // the menu this item opens under, or null for the same one
+    struct Prikaz {
         const char* jmeno;
-        const char* text;
-        const char* titulek;
+        const char* text;  // null for a separator
         Qt::Key klavesa;
         Polozka polozka;
     };
-    static const Polozky polozky[] = {
-        {"Akce1", "Novhra1", "Nová hra", "&Akce", Qt::Key_F5, Polozka::Novhra1},
-        {nullptr, "Nastuloenouhru1", "Načíst uloženou hru", nullptr, Qt::Key_F3, Polozka::Nastuloenouhru1},
-        {nullptr, "Uloitstvajchru1", "Uložit stávající hru", nullptr, Qt::Key_F2, Polozka::Uloitstvajchru1},
-        {nullptr, "N1", nullptr, nullptr, Qt::Key_unknown, Polozka::Novhra1},
-        {nullptr, "Konec1", "Konec", nullptr, Qt::Key_F10, Polozka::Konec1},
-        {"Dal1", "napov", "Nápověda", "&Další", Qt::Key_F1, Polozka::napov},
-        {nullptr, "About1", "About", nullptr, Qt::Key_F8, Polozka::About1},
-        {nullptr, "N2", nullptr, nullptr, Qt::Key_unknown, Polozka::napov},
-        {nullptr, "Pbh1", "Příběh", nullptr, Qt::Key_F4, Polozka::Pbh1},
-        {nullptr, "Pkazy1", "Příkazy", nullptr, Qt::Key_F6, Polozka::Pkazy1},
+    struct Nabidka {
+        const char* jmeno;
+        const char* titulek;
+        std::array<Prikaz, 5> polozky;
     };
-    QMenu* menu = nullptr;
-    for (const Polozky& p : polozky) {
-        if (p.menu) {
-            menu = lista->addMenu(QString::fromUtf8(p.titulek));
-            menu->setObjectName(p.menu);
-            menu->menuAction()->setObjectName(QString(p.menu) + "_menu");
+    static const Nabidka nabidky[] = {
+        {"Akce1", "&Akce",
+         {{{"Novhra1", "Nová hra", Qt::Key_F5, Polozka::Novhra1},
+           {"Nastuloenouhru1", "Načíst uloženou hru", Qt::Key_F3, Polozka::Nastuloenouhru1},
+           {"Uloitstvajchru1", "Uložit stávající hru", Qt::Key_F2, Polozka::Uloitstvajchru1},
+           {"N1", nullptr, Qt::Key_unknown, {}},
+           {"Konec1", "Konec", Qt::Key_F10, Polozka::Konec1}}}},
+        {"Dal1", "&Další",
+         {{{"napov", "Nápověda", Qt::Key_F1, Polozka::napov},
+           {"About1", "About", Qt::Key_F8, Polozka::About1},
+           {"N2", nullptr, Qt::Key_unknown, {}},
+           {"Pbh1", "Příběh", Qt::Key_F4, Polozka::Pbh1},
+           {"Pkazy1", "Příkazy", Qt::Key_F6, Polozka::Pkazy1}}}},
+    };
+    for (const Nabidka& n : nabidky) {
+        QMenu* menu = lista->addMenu(QString::fromUtf8(n.titulek));
+        menu->setObjectName(n.jmeno);
+        for (const Prikaz& p : n.polozky) {
+            if (!p.text) {
+                menu->addSeparator()->setObjectName(p.jmeno);
+                continue;
+            }
+            QAction* a = menu->addAction(QString::fromUtf8(p.text));
+            a->setObjectName(p.jmeno);
+            a->setShortcut(QKeySequence(p.klavesa));
+            const Polozka polozka = p.polozka;
+            connect(a, &QAction::triggered, this, [this, polozka] { volej([&] { hra_.menu(polozka); }); });
+            if (polozka == Polozka::Novhra1) Novhra1_ = a;
+            if (polozka == Polozka::Uloitstvajchru1) Uloitstvajchru1_ = a;
         }
-        if (!p.text) {
-            menu->addSeparator()->setObjectName(p.jmeno);
-            continue;
-        }
-        QAction* a = menu->addAction(QString::fromUtf8(p.text));
-        a->setObjectName(p.jmeno);
-        a->setShortcut(QKeySequence(p.klavesa));
-        const Polozka polozka = p.polozka;
-        connect(a, &QAction::triggered, this, [this, polozka] { volej([&] { hra_.menu(polozka); }); });
-        if (polozka == Polozka::Novhra1) Novhra1_ = a;
-        if (polozka == Polozka::Uloitstvajchru1) Uloitstvajchru1_ = a;
     }
 }
 
@@ -240,8 +243,8 @@ void Thlavni_form::postavOkno() {
 
     Memo4_ = memo({"Memo4", &o.Memo4, {8, 160, 225, 193}, pismo("MS Sans Serif", 11), seda, bila,
                    Qt::AlignHCenter, "Vykonané příkazy", true, true});
-    memo({"Memo6", &o.Memo6, {8, 336, 225, 33}, pismo("Arial", 13, true), tv, cerna, Qt::AlignHCenter,
-          "Navštivte na internetu", false, false});
+    auto* Memo6 = memo({"Memo6", &o.Memo6, {8, 336, 225, 33}, pismo("Arial", 13, true), tv, cerna,
+                        Qt::AlignHCenter, "Navštivte na internetu", false, false});
     auto* Memo1 = memo({"Memo1", &o.Memo1, {16, 16, 601, 129}, pismo("MS Sans Serif", 11, true), cerna,
                         limetkova, Qt::AlignLeft, nullptr, true, true});
 
@@ -290,7 +293,7 @@ void Thlavni_form::postavOkno() {
     Panel2->setAutoFillBackground(true);
     barvy(Panel2, tv, modra);
 
-    QWidget* poradi[] = {Memo1, Edit1_, Memo2, Memo3, Memo4_, Memo5, pane_[1].widget};
+    QWidget* poradi[] = {Memo1, Edit1_, Memo2, Memo3, Memo4_, Memo5, Memo6};
     for (std::size_t i = 0; i + 1 < std::size(poradi); ++i) setTabOrder(poradi[i], poradi[i + 1]);
 }
 
