@@ -22,7 +22,7 @@ Tabout_form::Tabout_form(QWidget* parent)
 
     // The band across the top: banners and credits.
     Bevel1_ = bevel(this, "Bevel1", {0, 0, width(), 153});
-    obrazek(this, "Image1", {40, 8, 425, 25}, "data/ksop.png")->setToolTip(q(texty::firma));
+    obrazek(this, "Image1", {40, 8, 425, 25}, "data/ksop.png");
     obrazek(this, "Image2", {200, 45, 108, 19}, "data/presents.png");
     obrazek(this, "Image3", {88, 88, 334, 36}, "data/titul.png");
     const QFont tucne = pismo("MS Sans Serif", 11, true);
