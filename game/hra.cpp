@@ -250,7 +250,7 @@ template <class F> void Hra::udalost(F&& f) {
     try {
         f();
     } catch (const Chyba& e) {
-        host_.chyba(e.what());
+        host_.chyba(textChyby(e.what()));
     }
 }
 

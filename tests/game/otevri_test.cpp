@@ -162,7 +162,7 @@ TEST(OtevriPouzij, AMissingDescriptionAfterOpeningKeepsTheChange) {
     g.data.smaz("vrat1");
     EXPECT_EQ(g.pis("otevri vytrynu"), Radky{vytryna});
     ASSERT_EQ(g.host.chyby.size(), 1u);
-    EXPECT_EQ(g.host.chyby[0], "Cannot open file " + g.data.cesta() + "vrat1.dat");
+    EXPECT_EQ(g.host.chyby[0], "Cannot open file " + g.data.cesta() + "vrat1.dat.");
     EXPECT_EQ(g[pacidlo], pryc);
     EXPECT_EQ(g[klic], uSebe);
     EXPECT_EQ(g.hra.okno.Edit1.text, "otevri vytrynu");

@@ -128,7 +128,7 @@ TEST_F(Hra_, AMissingStartRoomEndsTheNewGameAtTheRoomDispatch) {
     data.smaz("predsk");
     const Okno pred = hra.okno;
     nova();
-    EXPECT_EQ(host.chyby, Radky{"Cannot open file " + data.cesta() + "predsk.dat"});
+    EXPECT_EQ(host.chyby, Radky{"Cannot open file " + data.cesta() + "predsk.dat."});
     EXPECT_EQ(hra.stav.pocet_reklam, 8);
     EXPECT_EQ(hra.stav.mistnost, "predsk");
     EXPECT_EQ(hra.stav[bramborak], 2);  // not reset
@@ -302,7 +302,7 @@ TEST_F(Hra_, AMissingDescriptionFileEndsTheWalkInTheNewRoom) {
     const Radky logPred = log();
     const Radky reklamaPred = hra.okno.Memo6.radky;
     pis("s");
-    EXPECT_EQ(host.chyby, Radky{"Cannot open file " + data.cesta() + "kr1.dat"});
+    EXPECT_EQ(host.chyby, Radky{"Cannot open file " + data.cesta() + "kr1.dat."});
     EXPECT_EQ(hra.stav.mistnost, "kr1");
     EXPECT_TRUE(hra.okno.Memo1.radky.empty());
     EXPECT_TRUE(hra.okno.Memo5.radky.empty());

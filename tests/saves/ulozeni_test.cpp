@@ -333,7 +333,7 @@ TEST_F(UlozenaHra, AMissingDescriptionFileStopsTheLoadAfterTheGameIsLoaded) {
     ASSERT_EQ(hra.okno.Memo3.radky, Radky{"Nic u sebe nemáš"});
     data.smaz("salmo");
     hrac.nacti();
-    EXPECT_EQ(host.chyby, Radky{"Cannot open file " + data.cesta() + "salmo.dat"});
+    EXPECT_EQ(host.chyby, Radky{"Cannot open file " + data.cesta() + "salmo.dat."});
     EXPECT_EQ(hra.stav.mistnost, "salmo");
     EXPECT_EQ(hra.stav[bramborak], 2);
     EXPECT_EQ(hrac.log(), (Radky{">> Spuštění hry", ">> Hra nahrána."}));

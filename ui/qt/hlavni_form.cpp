@@ -394,9 +394,7 @@ void Thlavni_form::chyba(std::string_view zprava) {
 }
 
 void Thlavni_form::chybaOkno(const QString& zprava) {
-    // The standard error box ends its message with a full stop unless punctuation ends it.
-    QString text = zprava;
-    if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
+    const QString text = QString::fromStdString(textChyby(zprava.toStdString()));
     QWidget* nad = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     QMessageBox box(QMessageBox::Critical, "Kravalon", text, QMessageBox::Ok, nad);
     box.setTextFormat(Qt::PlainText);

@@ -35,20 +35,16 @@ Terminal::Terminal(std::istream& vstup, std::ostream& vystup, bool interaktivni)
 
 int Terminal::beh() {
     // Showing the main window activates it: the intro reset.
-    const auto& log = hra_.okno.Memo4;
-    std::size_t logPred = 0;
-    std::uint64_t smazaniPred = log.smazani;
+    smazaniVypsano_ = hra_.okno.Memo4.smazani;
     hra_.aktivace();
-    vypisZmeny(logPred, smazaniPred);
+    vypisZmeny();
 
     std::string radek;
     while (!zavreno_) {
         if (interaktivni_) out_ << "Příkaz >> " << std::flush;
         if (!ctiRadek(in_, radek)) break;
-        logPred = log.radky.size();
-        smazaniPred = log.smazani;
         krok(radek);
-        vypisZmeny(logPred, smazaniPred);
+        vypisZmeny();
     }
     return 0;
 }
@@ -73,10 +69,19 @@ void Terminal::krok(const std::string& radek) {
     hra_.Edit1KeyPress(U'\r');
 }
 
-void Terminal::vypisZmeny(std::size_t logPred, std::uint64_t smazaniPred) {
+// Log lines appended since the last print; a box shown during a command comes after the
+// lines the command had written by then, as the window would show them behind the box.
+void Terminal::vypisLog() {
     const auto& log = hra_.okno.Memo4;
-    const std::size_t od = log.smazani != smazaniPred ? 0 : logPred;
-    for (std::size_t i = od; i < log.radky.size(); ++i) out_ << log.radky[i] << '\n';
+    if (log.smazani != smazaniVypsano_) {
+        smazaniVypsano_ = log.smazani;
+        logVypsano_ = 0;
+    }
+    for (; logVypsano_ < log.radky.size(); ++logVypsano_) out_ << log.radky[logVypsano_] << '\n';
+}
+
+void Terminal::vypisZmeny() {
+    vypisLog();
 
     const std::pair<std::string_view, const Pane*> panely[] = {
         {"[Popis]", &hra_.okno.Memo1},   {"[Východy]", &hra_.okno.Memo5},
@@ -94,12 +99,14 @@ void Terminal::vypisZmeny(std::size_t logPred, std::uint64_t smazaniPred) {
 }
 
 void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky) {
+    vypisLog();
     out_ << '[' << nadpis << "]\n";
     for (const std::string& r : radky) out_ << "  " << r << '\n';
     out_ << std::flush;
 }
 
 bool Terminal::otazka(std::string_view text) {
+    vypisLog();
     out_ << "[Confirm] " << text << " (a/n)" << std::endl;
     std::string odpoved;
     if (!ctiRadek(in_, odpoved)) return false;
@@ -107,6 +114,7 @@ bool Terminal::otazka(std::string_view text) {
 }
 
 void Terminal::chyba(std::string_view zprava) {
+    vypisLog();
     out_ << "[Kravalon] " << zprava << std::endl;
 }
 

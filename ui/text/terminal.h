@@ -26,7 +26,8 @@ public:
 
 private:
     void krok(const std::string& radek);
-    void vypisZmeny(std::size_t logPred, std::uint64_t smazaniPred);
+    void vypisLog();
+    void vypisZmeny();
     void vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky);
 
     std::istream& in_;
@@ -35,6 +36,8 @@ private:
     Hra hra_;
     bool zavreno_ = false;
     bool posledniOtevreno_ = false;
+    std::size_t logVypsano_ = 0;
+    std::uint64_t smazaniVypsano_ = 0;
     std::array<std::vector<std::string>, 5> vypsano_;
 };
 
