@@ -239,7 +239,7 @@ void Thlavni_form::postavOkno() {
     popisek("Label3", {334, 308, 119, 13}, "Střední průmyslová škola", nullptr, nullptr, stred);
     popisek("Label4", {326, 324, 134, 13}, "elektrotechnická a strojní", nullptr, nullptr, stred);
     popisek("Label5", {334, 340, 117, 13}, "Kravalov, Školní 13", nullptr, nullptr, stred);
-    popisek("Label6", {341, 352, 106, 20}, "www.spskr.cz", &tucne16, nullptr, stred);
+    popisek("Label6", {341, 352, 106, 20}, "www.kravak.cz", &tucne16, nullptr, stred);
 
     Memo4_ = memo({"Memo4", &o.Memo4, {8, 160, 225, 193}, pismo("MS Sans Serif", 11), seda, bila,
                    Qt::AlignHCenter, "Vykonané příkazy", true, true});
