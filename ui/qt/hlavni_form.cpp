@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "game/texty.h"
+#include "ui/qt/vzhled.h"
 
 using namespace kravalon;
 
@@ -32,23 +33,7 @@ constexpr int sirka = 632, vyska = 399;  // the client area below the menu bar
 const QColor cervena(0xFF, 0x00, 0x00), limetkova(0x00, 0xFF, 0x00), modrozelena(0x00, 0x80, 0x80),
     modra(0x00, 0x00, 0xFF), seda(0x80, 0x80, 0x80), bila(0xFF, 0xFF, 0xFF), cerna(0x00, 0x00, 0x00);
 
-QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
-
-// The layout was drawn with the fonts of another platform; these faces keep its metrics.
-void nahradPisma() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-}
-
-QFont pismo(const char* rodina, int pixely, bool tucne = false) {
-    QFont f(QString::fromLatin1(rodina));
-    f.setPixelSize(pixely);
-    f.setBold(tucne);
-    return f;
-}
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using vzhled::barvy, vzhled::nahradPisma, vzhled::pismo, vzhled::q, vzhled::tlacitkova;
 
 // The labels keep the rectangles they had with the original faces; where a substitute face
 // runs a pixel or two wider, the letters are set closer so that nothing is cut off.
@@ -59,15 +44,6 @@ void vejdiSe(QLabel* l) {
     f.setLetterSpacing(QFont::AbsoluteSpacing,
                        std::max(-1.0, -static_cast<double>(navic) / l->text().size()));
     l->setFont(f);
-}
-
-void barvy(QWidget* w, const QColor& pozadi, const QColor& text) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, pozadi);
-    p.setColor(QPalette::Window, pozadi);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
 }
 
 void zarovnej(QPlainTextEdit* m, Qt::Alignment a) {

@@ -9,7 +9,7 @@
 #include "game/rtf.h"
 #include "game/texty.h"
 #include "ui/qt/rtf_dokument.h"
-#include "ui/qt/vedlejsi_vzhled.h"
+#include "ui/qt/vzhled.h"
 
 using namespace vzhled;
 namespace texty = kravalon::texty;

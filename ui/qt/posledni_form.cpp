@@ -5,7 +5,7 @@
 #include <QShowEvent>
 
 #include "game/texty.h"
-#include "ui/qt/vedlejsi_vzhled.h"
+#include "ui/qt/vzhled.h"
 
 using namespace vzhled;
 namespace texty = kravalon::texty;

@@ -6,7 +6,7 @@
 #include <QShowEvent>
 
 #include "game/texty.h"
-#include "ui/qt/vedlejsi_vzhled.h"
+#include "ui/qt/vzhled.h"
 
 using namespace vzhled;
 

@@ -1,4 +1,4 @@
-#include "ui/qt/vedlejsi_vzhled.h"
+#include "ui/qt/vzhled.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -28,6 +28,12 @@ QFont pismo(const char* rodina, int pixely, bool tucne, bool kurziva, bool podtr
     return f;
 }
 
+void nahradPisma() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+}
+
 QFont zakladni() { return pismo("MS Sans Serif", 11); }
 
 QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
@@ -43,9 +49,7 @@ void barvy(QWidget* w, const QColor& pozadi, const QColor& text) {
 }
 
 void priprav(QWidget* okno, const char* jmeno, std::string_view nadpis, QSize klient) {
-    // The layout was drawn with the faces of another platform; these keep its metrics. The
-    // main window asks for the same, whichever window comes first.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    nahradPisma();  // whichever window comes first
     okno->setObjectName(jmeno);
     okno->setWindowTitle(q(nadpis));
     okno->setFont(zakladni());

@@ -1,5 +1,5 @@
-// The look the side windows share: their frame, fonts, colours and the few kinds of control
-// they are made of.
+// The look the windows share: fonts, colours, and the frame and the few kinds of control
+// the side windows are made of.
 #pragma once
 #include <QColor>
 #include <QFont>
@@ -21,6 +21,9 @@ namespace vzhled {
 // client area is what is left; the window manager here draws its own frame around it.
 QSize klientNastroje(QSize vnejsi);
 QSize klientOkna(QSize vnejsi);
+
+// The layout was drawn with the fonts of another platform; these faces keep its metrics.
+void nahradPisma();
 
 QString q(std::string_view s);
 QFont pismo(const char* rodina, int pixely, bool tucne = false, bool kurziva = false, bool podtrzene = false);
