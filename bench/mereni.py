@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Runs the measurements of docs/quality.md and prints them as Markdown tables.
+
+Called by scripts/bench.sh after the build (folder build-bench); run from the source root.
+    python3 bench/mereni.py [core] [terminal] [window]     (all three when none is named)
+Whole-process times come from hyperfine (median of the runs, commands in turn), peak memory
+from /usr/bin/time (maximum resident set, median of the runs), the core's costs from Google
+Benchmark (median of interleaved repetitions).
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+B = "build-bench"
+VYSLEDKY = os.path.join(B, "bench-results")
+
+
+def median(xs):
+    return statistics.median(xs)
+
+
+def spust(prikaz, **kw):
+    return subprocess.run(prikaz, check=True, **kw)
+
+
+def pamet(prikaz, vstup=None, env=None, behu=5):
+    """Median peak RSS in KiB of a whole process (its largest process)."""
+    hodnoty = []
+    for _ in range(behu):
+        with tempfile.NamedTemporaryFile("r") as f, open(vstup or os.devnull, "rb") as stdin:
+            subprocess.run(["/usr/bin/time", "-f", "%M", "-o", f.name] + prikaz, stdin=stdin,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env, check=False)
+            hodnoty.append(int(f.read().strip().splitlines()[-1]))
+    return median(hodnoty)
+
+
+def core():
+    out = os.path.join(VYSLEDKY, "core.json")
+    spust([os.path.join(B, "bench_game"), "--benchmark_repetitions=15",
+           "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.2",
+           "--benchmark_out=" + out, "--benchmark_out_format=json"], stdout=subprocess.DEVNULL)
+    runs = json.load(open(out))["benchmarks"]
+    med = {b["run_name"]: b["real_time"] for b in runs
+           if b.get("aggregate_name") == "median"}
+    ns = lambda k: med[k]
+    print("### Core (median of 15 interleaved repetitions, ns per call)\n")
+    print("| benchmark | median ns | floor | ratio | aim |")
+    print("|---|---:|---|---:|---:|")
+    radky = [
+        ("prikaz, unrecognised command", "prikaz_neznamy", None, None),
+        ("prikaz, walk (s / j between predsk and vchod)", "prikaz_chuze", "cteni_popisu_chuze", 1.5),
+        ("prikaz, examine (zkoumej bramborak)", "prikaz_zkoumej", None, None),
+        ("prikaz, conversation (mluv in ch10)", "prikaz_mluv", None, None),
+        ("room entry (vchod)", "vstup_do_mistnosti", "cteni_popisu", 1.2),
+        ("bare read of data/vchod.dat (floor)", "cteni_popisu", None, None),
+        ("bare read of vchod.dat / predsk.dat in turn (floor of the walk)", "cteni_popisu_chuze", None, None),
+        ("decoding vchod.dat (Windows-1250 to UTF-8)", "dekodovani_popisu", None, None),
+        ("splitting it into lines", "deleni_na_radky", None, None),
+    ]
+    for popis, k, podlaha, cil in radky:
+        if podlaha:
+            print(f"| {popis} | {ns(k):.0f} | {podlaha} | {ns(k) / ns(podlaha):.2f} | ≤ {cil} |")
+        else:
+            print(f"| {popis} | {ns(k):.0f} | | | |")
+    print()
+
+
+def hyperfine(prikazy, jmeno, behu=30):
+    out = os.path.join(VYSLEDKY, jmeno + ".json")
+    spust(["hyperfine", "--warmup", "3", "--runs", str(behu), "--export-json", out, "--style", "none"]
+          + prikazy, stdout=subprocess.DEVNULL)
+    return [median(r["times"]) for r in json.load(open(out))["results"]]
+
+
+def terminal():
+    story = os.path.join(VYSLEDKY, "male.z5")
+    spust(["inform6", "-q", "-v5", "bench/male.inf", story], stdout=subprocess.DEVNULL)
+    hra = [os.path.join(B, "kravalon"), "--text"]
+    frotz = ["/usr/games/dfrotz", "-q", story]
+    advent = ["/usr/games/advent"]
+    skripty = ["bench/hra100.in", "bench/male100.in", "bench/advent100.in"]
+    casy = hyperfine([f"{' '.join(p)} < {s}" for p, s in zip([hra, frotz, advent], skripty)], "terminal")
+    rss = [pamet(p, s) for p, s in zip([hra, frotz, advent], skripty)]
+    print("### Terminal front end: 100 commands, whole process (median of 30 runs)\n")
+    print("| program | wall ms | peak RSS KiB | time / kravalon | RSS / kravalon |")
+    print("|---|---:|---:|---:|---:|")
+    for jmeno, t, m in zip(["kravalon --text < bench/hra100.in", "dfrotz male.z5 < bench/male100.in",
+                            "advent < bench/advent100.in"], casy, rss):
+        print(f"| {jmeno} | {t * 1000:.1f} | {m} | {t / casy[0]:.2f} | {m / rss[0]:.2f} |")
+    print(f"\nkravalon against dfrotz: time {casy[0] / casy[1]:.2f}×, peak RSS {rss[0] / rss[1]:.2f}×; "
+          f"against advent: time {casy[0] / casy[2]:.2f}×, peak RSS {rss[0] / rss[2]:.2f}×\n")
+
+
+def prvni_vykresleni(prikaz, env):
+    """Seconds from starting the process to its "first paint" line."""
+    t0 = time.perf_counter()
+    p = subprocess.Popen(prikaz, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    t = None
+    for radek in p.stderr:
+        if radek.startswith("first paint"):
+            t = time.perf_counter() - t0
+    p.wait()
+    if t is None:
+        raise RuntimeError(" ".join(prikaz) + " never reported its first paint")
+    return t
+
+
+def window():
+    displej = ":57"
+    xvfb = subprocess.Popen(["Xvfb", displej, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.5)
+        env = dict(os.environ, DISPLAY=displej, KRAVALON_BENCH_FIRST_PAINT="1",
+                   XDG_RUNTIME_DIR=tempfile.mkdtemp())
+        env.pop("QT_QPA_PLATFORM", None)
+        hra, okno = [os.path.join(B, "kravalon")], [os.path.join(B, "okno_min")]
+        for _ in range(3):
+            prvni_vykresleni(hra, env)
+            prvni_vykresleni(okno, env)
+        a, b = [], []
+        for _ in range(30):
+            a.append(prvni_vykresleni(hra, env))
+            b.append(prvni_vykresleni(okno, env))
+        rss_a, rss_b = pamet(hra, env=env), pamet(okno, env=env)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    ta, tb = median(a), median(b)
+    pary = median([x / y for x, y in zip(a, b)])
+    print("### Window: process start to first paint under Xvfb (median of 30 runs in turn)\n")
+    print("| program | start to first paint ms | peak RSS KiB |")
+    print("|---|---:|---:|")
+    print(f"| kravalon (main window) | {ta * 1000:.1f} | {rss_a} |")
+    print(f"| okno_min (bare Qt 6 main window) | {tb * 1000:.1f} | {rss_b} |")
+    print(f"\nratios kravalon / bare window: first paint {ta / tb:.2f} (median of pairs {pary:.2f}), "
+          f"peak RSS {rss_a / rss_b:.2f}; aim ≤ 1.1\n")
+
+
+def main():
+    os.makedirs(VYSLEDKY, exist_ok=True)
+    casti = sys.argv[1:] or ["core", "terminal", "window"]
+    for c in casti:
+        {"core": core, "terminal": terminal, "window": window}[c]()
+
+
+if __name__ == "__main__":
+    main()
