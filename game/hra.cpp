@@ -145,10 +145,9 @@ void Hra::zac() {
 }
 
 void Hra::nactiPopis(std::string_view soubor) {
-    std::string cesta;
-    cesta.reserve(data_.size() + soubor.size() + 4);
-    cesta.append(data_).append(soubor).append(".dat");
-    std::string obsah;
+    // Kept between rooms so that entering one allocates only the pane's lines.
+    thread_local std::string cesta, obsah;
+    cesta.assign(data_).append(soubor).append(".dat");
     if (!nactiSoubor(cesta, obsah)) throw Chyba("Cannot open file " + cesta);
     okno.Memo1.set(radkyZWin1250(obsah));
 }
