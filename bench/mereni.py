@@ -99,19 +99,22 @@ def prvni_vykresleni(prikaz, env):
     """Seconds from starting the process to its "first paint" line."""
     t0 = time.perf_counter()
     p = subprocess.Popen(prikaz, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    t = None
+    t, chyby = None, []
     for radek in p.stderr:
         if radek.startswith("first paint"):
             t = time.perf_counter() - t0
+        else:
+            chyby.append(radek)
     p.wait()
     if t is None:
-        raise RuntimeError(" ".join(prikaz) + " never reported its first paint")
+        raise RuntimeError(" ".join(prikaz) + f" never reported its first paint (exit {p.returncode}): "
+                           + "".join(chyby[-5:]))
     return t
 
 
 def window():
     displej = ":57"
-    xvfb = subprocess.Popen(["Xvfb", displej, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", displej, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(1.5)
