@@ -39,8 +39,11 @@ int main(int argc, char** argv) {
     if (!text) {
         void* modul = modulOken(argv[0]);
         if (!modul) {
-            std::cerr << "kravalon: " << dlerror() << '\n';
-            return 1;
+            const bool tty = isatty(STDIN_FILENO) == 1;
+            std::cerr << "kravalon: cannot load the window front end (" << dlerror() << ")"
+                      << (tty ? "; playing on the terminal\n" : "\n");
+            if (!tty) return 1;
+            return terminal();
         }
         using Lze = int (*)();
         using Spust = int (*)(int*, char**);

@@ -145,11 +145,9 @@ void Hra::zac() {
 }
 
 void Hra::nactiPopis(std::string_view soubor) {
-    // Kept between rooms so that entering one allocates only the pane's lines.
-    thread_local std::string cesta, obsah;
-    cesta.assign(data_).append(soubor).append(".dat");
-    if (!nactiSoubor(cesta, obsah)) throw Chyba("Cannot open file " + cesta);
-    okno.Memo1.set(radkyZWin1250(obsah));
+    cesta_.assign(data_).append(soubor).append(".dat");
+    if (!nactiSoubor(cesta_, obsah_)) throw Chyba("Cannot open file " + cesta_);
+    okno.Memo1.set(radkyZWin1250(obsah_));
 }
 
 namespace {

@@ -77,6 +77,8 @@ private:
 
     Host& host_;
     std::string data_, save_;
+    // Kept between rooms so that entering one allocates only the pane's lines.
+    std::string cesta_, obsah_;
 };
 
 // The nine advert lines; the last one is shown at start-up.
