@@ -69,8 +69,8 @@ void Terminal::krok(const std::string& radek) {
     hra_.Edit1KeyPress(U'\r');
 }
 
-// Log lines appended since the last print; a box shown during a command comes after the
-// lines the command had written by then, as the window would show them behind the box.
+// Log lines appended since the last print, also across a clear of the log. A box shown
+// during a command is printed when it is shown; the command's log lines follow it.
 void Terminal::vypisLog() {
     const auto& log = hra_.okno.Memo4;
     if (log.smazani != smazaniVypsano_) {
@@ -99,14 +99,12 @@ void Terminal::vypisZmeny() {
 }
 
 void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky) {
-    vypisLog();
     out_ << '[' << nadpis << "]\n";
     for (const std::string& r : radky) out_ << "  " << r << '\n';
     out_ << std::flush;
 }
 
 bool Terminal::otazka(std::string_view text) {
-    vypisLog();
     out_ << "[Confirm] " << text << " (a/n)" << std::endl;
     std::string odpoved;
     if (!ctiRadek(in_, odpoved)) return false;
@@ -114,7 +112,6 @@ bool Terminal::otazka(std::string_view text) {
 }
 
 void Terminal::chyba(std::string_view zprava) {
-    vypisLog();
     out_ << "[Kravalon] " << zprava << std::endl;
 }
 
