@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,10 +24,14 @@ namespace kravalon::test {
 
 namespace fs = std::filesystem;
 
+// A new, empty folder that no process had before. A pid and a counter are not enough: a test
+// that ends its process on purpose leaves its folder behind, and a later test process can get
+// the same pid.
 inline fs::path unikatni(std::string_view co) {
-    static int citac = 0;
-    return fs::temp_directory_path() /
-           ("kravalon-" + std::string(co) + "-" + std::to_string(::getpid()) + "-" + std::to_string(citac++));
+    std::string vzor = (fs::temp_directory_path() / ("kravalon-" + std::string(co) + "-XXXXXX")).string();
+    if (!::mkdtemp(vzor.data()))
+        throw fs::filesystem_error("mkdtemp", vzor, std::error_code(errno, std::generic_category()));
+    return vzor;
 }
 
 // A folder of its own under the temp folder, removed afterwards. With `velikost`, the
