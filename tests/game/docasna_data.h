@@ -3,8 +3,9 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include "game/mapa.h"
 
@@ -14,9 +15,10 @@ struct DocasnaData {
     std::filesystem::path dir;
 
     DocasnaData() {
-        dir = std::filesystem::temp_directory_path() /
-              ("kravalon-data-" + std::to_string(::getpid()) + "-" + std::to_string(citac()++));
-        std::filesystem::create_directories(dir);
+        // mkdtemp: a folder left behind by a test process that died must not be reused.
+        std::string vzor = (std::filesystem::temp_directory_path() / "kravalon-data-XXXXXX").string();
+        if (!::mkdtemp(vzor.data())) throw std::runtime_error("mkdtemp " + vzor);
+        dir = vzor;
         for (const Mistnost& m : mistnosti) {
             zapis(m.soubor, std::string(m.soubor) + "\r\n");
             if (!m.jiny.empty()) zapis(m.jiny, std::string(m.jiny) + "\r\n");
@@ -33,9 +35,6 @@ struct DocasnaData {
     void smaz(std::string_view soubor) const {
         std::filesystem::remove(dir / (std::string(soubor) + ".dat"));
     }
-
-private:
-    static int& citac() { static int c = 0; return c; }
 };
 
 }  // namespace kravalon::test
