@@ -241,6 +241,8 @@ TEST(Rtf, HelpFileIsRichTextInCodePage1250) {
 struct DocasnySoubor {
     std::filesystem::path cesta = std::filesystem::temp_directory_path() /
                                   ("kravalon-rtf-" + std::to_string(::getpid()));
+    // A process that died with the same pid may have left it behind.
+    DocasnySoubor() { std::filesystem::remove_all(cesta); }
     ~DocasnySoubor() { std::filesystem::remove_all(cesta); }
 };
 
