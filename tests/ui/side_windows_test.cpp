@@ -72,7 +72,6 @@ struct Ovladac {
     QString obsah;
 };
 
-QString prikaz(int i) { return q(kravalon::texty::prikazy[i]); }
 
 std::vector<Ovladac> ovladace() {
     const char* ms = "MS Sans Serif";
