@@ -72,7 +72,6 @@ struct Ovladac {
     QString obsah;
 };
 
-
 std::vector<Ovladac> ovladace() {
     const char* ms = "MS Sans Serif";
     const QColor nic;
