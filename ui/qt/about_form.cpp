@@ -17,7 +17,7 @@ const QSize vnejsi(514, 398);
 }  // namespace
 
 Tabout_form::Tabout_form(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "about_form", texty::nadpisAbout, klientNastroje(vnejsi));
 
     // The band across the top: banners and credits.
@@ -53,21 +53,9 @@ Tabout_form::Tabout_form(QWidget* parent)
     connect(b, &QPushButton::clicked, this, &Tabout_form::Button1Click);
 }
 
-void Tabout_form::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) naStred(this, vnejsi);
-    QDialog::showEvent(e);
-}
-
 // The band keeps to the top edge across the whole width.
 void Tabout_form::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
+    NastrojoveOkno::resizeEvent(e);
     Bevel1_->resize(width(), Bevel1_->height());
 }
 
-// The window has no cancel button, so Escape closes nothing; it closes with its button.
-void Tabout_form::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return e->accept();
-    QDialog::keyPressEvent(e);
-}
-
-void Tabout_form::Button1Click() { accept(); }

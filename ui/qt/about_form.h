@@ -1,21 +1,16 @@
 // The about window: the maker's banners, the credits, two web addresses and the author's address.
 #pragma once
-#include <QDialog>
+#include "ui/qt/nastrojove_okno.h"
 
 class QFrame;
 
-class Tabout_form : public QDialog {
+class Tabout_form : public NastrojoveOkno {
     Q_OBJECT
 public:
     explicit Tabout_form(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private slots:
-    void Button1Click();
 
 private:
     QFrame* Bevel1_ = nullptr;

@@ -16,7 +16,7 @@ constexpr int odspodu = 30;  // the button's top, measured from the client area'
 }  // namespace
 
 Tpribeh_form::Tpribeh_form(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "pribeh_form", kravalon::texty::nadpisPribeh, klientNastroje(vnejsi));
     memo(this, {"Memo1", {8, 8, 425, 249}, {kravalon::texty::pribeh.begin(), kravalon::texty::pribeh.end()},
                 zakladni(), okenni(), Qt::AlignHCenter});
@@ -24,20 +24,8 @@ Tpribeh_form::Tpribeh_form(QWidget* parent)
     connect(Button1_, &QPushButton::clicked, this, &Tpribeh_form::Button1Click);
 }
 
-void Tpribeh_form::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) naStred(this, vnejsi);
-    QDialog::showEvent(e);
-}
-
 void Tpribeh_form::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
+    NastrojoveOkno::resizeEvent(e);
     Button1_->move(Button1_->x(), height() - odspodu);
 }
 
-// The window has no cancel button, so Escape closes nothing; it closes with its button.
-void Tpribeh_form::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return e->accept();
-    QDialog::keyPressEvent(e);
-}
-
-void Tpribeh_form::Button1Click() { accept(); }

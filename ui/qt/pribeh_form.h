@@ -1,21 +1,16 @@
 // The story window: how it all began.
 #pragma once
-#include <QDialog>
+#include "ui/qt/nastrojove_okno.h"
 
 class QPushButton;
 
-class Tpribeh_form : public QDialog {
+class Tpribeh_form : public NastrojoveOkno {
     Q_OBJECT
 public:
     explicit Tpribeh_form(QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private slots:
-    void Button1Click();
 
 private:
     QPushButton* Button1_ = nullptr;

@@ -22,7 +22,7 @@ constexpr QPoint pozice[14] = {
 }  // namespace
 
 Tprikazy_form::Tprikazy_form(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "prikazy_form", kravalon::texty::nadpisPrikazy, klientNastroje(vnejsi));
     const QFont f = pismo("MS Sans Serif", 19);
     for (int i = 0; i < 14; ++i) {
@@ -33,15 +33,3 @@ Tprikazy_form::Tprikazy_form(QWidget* parent)
     connect(b, &QPushButton::clicked, this, &Tprikazy_form::Button1Click);
 }
 
-void Tprikazy_form::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) naStred(this, vnejsi);
-    QDialog::showEvent(e);
-}
-
-// The window has no cancel button, so Escape closes nothing; it closes with its button.
-void Tprikazy_form::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return e->accept();
-    QDialog::keyPressEvent(e);
-}
-
-void Tprikazy_form::Button1Click() { accept(); }

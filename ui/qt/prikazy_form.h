@@ -1,16 +1,9 @@
 // The command list window: fourteen labels and one button.
 #pragma once
-#include <QDialog>
+#include "ui/qt/nastrojove_okno.h"
 
-class Tprikazy_form : public QDialog {
+class Tprikazy_form : public NastrojoveOkno {
     Q_OBJECT
 public:
     explicit Tprikazy_form(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private slots:
-    void Button1Click();
 };

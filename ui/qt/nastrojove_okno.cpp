@@ -1,0 +1,22 @@
+#include "ui/qt/nastrojove_okno.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include "ui/qt/vzhled.h"
+
+NastrojoveOkno::NastrojoveOkno(QWidget* parent, QSize vnejsi)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), vnejsi_(vnejsi) {}
+
+void NastrojoveOkno::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) vzhled::naStred(this, vnejsi_);
+    QDialog::showEvent(e);
+}
+
+// The window has no cancel button, so Escape closes nothing; it closes with its button.
+void NastrojoveOkno::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return e->accept();
+    QDialog::keyPressEvent(e);
+}
+
+void NastrojoveOkno::Button1Click() { accept(); }
