@@ -1,9 +1,10 @@
 // Kravalon 3: opens the main window, or plays on the terminal with --text.
 #include <unistd.h>
 
-#include <cstring>
+#include <string_view>
 #include <iostream>
 
+#include "game/texty.h"
 #include "ui/text/terminal.h"
 #ifdef KRAVALON_OKNA
 #include <dlfcn.h>
@@ -14,6 +15,45 @@
 
 namespace {
 
+constexpr const char* pouziti =
+    "Usage: kravalon [--text]\n"
+    "Kravalon 3, a text adventure in Czech. Start it in the folder that holds data/,\n"
+    "napoveda.hlp and save/.\n"
+    "\n"
+    "  --text      play on the terminal: commands from standard input, answers on\n"
+    "              standard output\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n";
+
+// What the command line asks for; `konec` is set when the program is to exit at once.
+struct Volby {
+    bool text = false;
+    bool konec = false;
+    int status = 0;
+};
+
+Volby volby(int argc, char** argv) {
+    Volby v;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--text") {
+            v.text = true;
+        } else if (a == "--help" || a == "-h") {
+            std::cout << pouziti;
+            return {v.text, true, 0};
+        } else if (a == "--version") {
+            std::cout << "Kravalon 3 " << kravalon::texty::verze << '\n';
+            return {v.text, true, 0};
+        } else {
+            std::cerr << "kravalon: " << (a.starts_with('-') ? "unknown option '" : "unexpected argument '")
+                      << a << "'\n"
+                      << pouziti;
+            return {v.text, true, 2};
+        }
+    }
+    return v;
+}
+
 int terminal() {
     std::ios::sync_with_stdio(false);
     kravalon::Terminal t(std::cin, std::cout, isatty(STDIN_FILENO) == 1);
@@ -21,20 +61,25 @@ int terminal() {
 }
 
 #ifdef KRAVALON_OKNA
-// The window front end, loaded from beside the program; null when it cannot be loaded.
+// The window front end: beside the program in the build folder, in the library folder once
+// installed. Null when it cannot be loaded; dlerror() says why.
 void* modulOken(const char* argv0) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string cesta = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string(argv0);
-    cesta.erase(cesta.rfind('/') + 1);
-    return dlopen((cesta + KRAVALON_MODUL_OKEN).c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string slozka = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string(argv0);
+    slozka.erase(slozka.rfind('/') + 1);
+    const std::string vedle = slozka + KRAVALON_MODUL_OKEN;
+    if (access(vedle.c_str(), F_OK) == 0) return dlopen(vedle.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return dlopen((slozka + KRAVALON_MODUL_INSTALOVANY KRAVALON_MODUL_OKEN).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 #endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
+    const Volby v = volby(argc, argv);
+    if (v.konec) return v.status;
+    const bool text = v.text;
 #ifdef KRAVALON_OKNA
     if (!text) {
         void* modul = modulOken(argv[0]);

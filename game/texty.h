@@ -14,6 +14,8 @@ extern const std::array<std::string_view, 3> soutez;      // final window: the c
 extern const std::array<std::string_view, 14> prikazy;    // command list window, Label1..Label14
 extern const std::array<std::string_view, 15> about;      // about window, top to bottom
 inline constexpr std::string_view autor = "Vilém Kvelt";
+// The version as the status bar shows it.
+inline constexpr std::string_view verze = "ver. 3.1.3";
 // The about window's pieces; `about` holds them as the terminal prints them.
 inline constexpr std::string_view firma = "Kvelt Software Production [KSoP]";
 inline constexpr std::string_view namet = "Námět: ";

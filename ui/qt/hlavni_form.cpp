@@ -230,7 +230,7 @@ void Thlavni_form::postavOkno() {
     {
         // The last panel runs to the bar's right edge, whatever its own width.
         const QString texty[] = {QString("© 2002 - 2003  ") + q(texty::autor),
-                                 "Další hry a programy najdete na www.kvelt-software.cz", "ver. 3.1.3"};
+                                 "Další hry a programy najdete na www.kvelt-software.cz", q(texty::verze)};
         const int sirky[] = {180, 390, 300};
         int x = 0;
         for (int i = 0; i < 3; ++i) {
