@@ -164,6 +164,7 @@ void Thlavni_form::postavOkno() {
         QColor pozadi, text;
         Qt::Alignment zarovnani;
         const char* napoveda;
+        const char* nazev;  // what a screen reader calls it
         bool jenCteni, ramecek;
     };
     const auto memo = [&](const Memo& m) {
@@ -186,6 +187,7 @@ void Thlavni_form::postavOkno() {
         w->viewport()->setCursor(Qt::ArrowCursor);
         zarovnej(w, m.zarovnani);
         if (m.napoveda) w->setToolTip(QString::fromUtf8(m.napoveda));
+        w->setAccessibleName(QString::fromUtf8(m.nazev));
         pane_.push_back({w, m.model, m.model != &hra_.okno.Memo1, {}, m.model->smazani + 1});
         return w;
     };
@@ -218,11 +220,11 @@ void Thlavni_form::postavOkno() {
     popisek("Label6", {341, 352, 106, 20}, "www.kravak.cz", &tucne16, nullptr, stred);
 
     Memo4_ = memo({"Memo4", &o.Memo4, {8, 160, 225, 193}, pismo("MS Sans Serif", 11), seda, bila,
-                   Qt::AlignHCenter, "Vykonané příkazy", true, true});
+                   Qt::AlignHCenter, "Vykonané příkazy", "Vykonané příkazy", true, true});
     auto* Memo6 = memo({"Memo6", &o.Memo6, {8, 336, 225, 33}, pismo("Arial", 13, true), tv, cerna,
-                        Qt::AlignHCenter, "Navštivte na internetu", false, false});
+                        Qt::AlignHCenter, "Navštivte na internetu", "Navštivte na internetu", false, false});
     auto* Memo1 = memo({"Memo1", &o.Memo1, {16, 16, 601, 129}, pismo("MS Sans Serif", 11, true), cerna,
-                        limetkova, Qt::AlignLeft, nullptr, true, true});
+                        limetkova, Qt::AlignLeft, nullptr, "Popis místnosti", true, true});
 
     auto* StatusBar1 = new QWidget(plocha);
     StatusBar1->setObjectName("StatusBar1");
@@ -246,17 +248,18 @@ void Thlavni_form::postavOkno() {
     }
 
     auto* Memo2 = memo({"Memo2", &o.Memo2, {320, 184, 137, 73}, pismo("MS Sans Serif", 13), tv, cerna,
-                        Qt::AlignHCenter, "Co se nachází v okolí", true, true});
+                        Qt::AlignHCenter, "Co se nachází v okolí", "Co se nachází v okolí", true, true});
     auto* Memo3 = memo({"Memo3", &o.Memo3, {480, 184, 137, 185}, pismo("MS Sans Serif", 13), tv, cerna,
-                        Qt::AlignHCenter, "Co máš u sebe", true, true});
+                        Qt::AlignHCenter, "Co máš u sebe", "Co máš u sebe", true, true});
     auto* Memo5 = memo({"Memo5", &o.Memo5, {242, 176, 61, 80}, pismo("MS Sans Serif", 13, true), tv,
-                        modrozelena, Qt::AlignHCenter, "Kam můžeš jít", true, false});
+                        modrozelena, Qt::AlignHCenter, "Kam můžeš jít", "Kam můžeš jít", true, false});
     popisek("StaticText9", {8, 362, 50, 17}, "Příkaz >>");
 
     Edit1_ = new QLineEdit(plocha);
     Edit1_->setObjectName("Edit1");
     Edit1_->setGeometry(56, 357, 177, 21);
     Edit1_->setToolTip("Přílazový řádek");
+    Edit1_->setAccessibleName(Edit1_->toolTip());
     Edit1_->installEventFilter(this);
 
     auto* Panel2 = new QLabel("Kvelt Software Production [KSoP]", plocha);
@@ -285,11 +288,28 @@ template <class F> void Thlavni_form::volej(F&& f) {
 
 bool Thlavni_form::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == Edit1_ && udalost->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(udalost)->key();
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        const int k = klavesa->key();
+        const bool upravy = !Edit1_->isReadOnly();
         // Enter runs the command even while the command line is read-only.
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (upravy) historie_.pridej(Edit1_->text().toStdString());
             volej([&] { hra_.Edit1KeyPress(U'\r'); });
             return true;
+        }
+        // Up, Down and Escape edit the line only; a read-only line takes none of them.
+        if (upravy && (klavesa->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (k == Qt::Key_Up || k == Qt::Key_Down) {
+                const auto radek = k == Qt::Key_Up ? historie_.starsi(Edit1_->text().toStdString())
+                                                   : historie_.novejsi();
+                if (radek) Edit1_->setText(QString::fromStdString(*radek));
+                return true;
+            }
+            if (k == Qt::Key_Escape) {
+                Edit1_->clear();
+                historie_.znovu();
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(objekt, udalost);
@@ -322,10 +342,10 @@ void Thlavni_form::obnovPane(Zobrazeni& z) {
     if (pripsano) {
         QTextCursor c(z.widget->document());
         c.movePosition(QTextCursor::End);
-        for (std::size_t i = z.radky.size(); i < radky.size(); ++i) {
-            if (i > 0) c.insertBlock();
-            c.insertText(QString::fromStdString(radky[i]));
-        }
+        // A line and its line break go in as one change: the pane reports each change to a
+        // screen reader as inserted text, so every new answer in the log is read as one.
+        for (std::size_t i = z.radky.size(); i < radky.size(); ++i)
+            c.insertText((i > 0 ? "\n" : "") + QString::fromStdString(radky[i]));
     } else {
         QStringList text;
         for (const std::string& r : radky) text << QString::fromStdString(r);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/hra.h"
+#include "ui/qt/historie.h"
 
 class QAction;
 class QDialog;
@@ -73,6 +74,7 @@ private:
     QLineEdit* Edit1_ = nullptr;
     QAction* Novhra1_ = nullptr;
     QAction* Uloitstvajchru1_ = nullptr;
+    Historie historie_;
     bool aktivovano_ = false;
     QPointer<QWindow> posledniFokus_;
 };

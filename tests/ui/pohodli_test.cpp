@@ -1,0 +1,251 @@
+// What the main window offers beyond the game: the command history of the command line, and
+// what a screen reader learns of the panes.
+#include <QAccessible>
+#include <QFile>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "tests/ui/program.h"
+
+namespace {
+
+// Text inserted into the command log, as an assistive technology is told of it.
+QStringList vlozeno;
+QList<QPair<int, QString>> mista;  // where each went, and as what
+
+void zachyt(QAccessibleEvent* udalost) {
+    if (udalost->type() != QAccessible::TextInserted || udalost->object()->objectName() != "Memo4")
+        return;
+    auto* u = static_cast<QAccessibleTextInsertEvent*>(udalost);
+    QString text = u->textInserted();
+    mista << qMakePair(u->changePosition(), text);
+    if (text.startsWith(QChar::ParagraphSeparator)) text.remove(0, 1);
+    vlozeno << text;
+}
+
+// As while a screen reader listens: the platform's accessibility is switched on and every
+// event goes to `zachyt`.
+struct Ctecka {
+    Ctecka() {
+        QAccessible::installUpdateHandler(zachyt);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        vlozeno.clear();
+    }
+    // The texts told that the log's text interface does not find where they were told to
+    // be (it gives a line break as \n, the event as a paragraph separator).
+    static QStringList jinde(QWidget* log) {
+        QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(log)->textInterface();
+        QStringList chybne;
+        for (auto [od, text] : mista) {
+            text.replace(QChar::ParagraphSeparator, '\n');
+            if (t->text(od, od + int(text.size())) != text) chybne << text;
+        }
+        mista.clear();
+        return chybne;
+    }
+    ~Ctecka() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+};
+
+// Presses Up or Down `kolik` times and gives the command line's text after each press.
+QStringList listuj(Program& p, Qt::Key k, int kolik) {
+    QStringList texty;
+    for (int i = 0; i < kolik; ++i) {
+        p.klavesa(k);
+        texty << p.edit()->text();
+    }
+    return texty;
+}
+
+}  // namespace
+
+class PohodliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void historieNahoruADolu();
+    void historieBezOpakovaniAPrazdnych();
+    void historieNejvyseSto();
+    void prikazZHistorie();
+    void escape();
+    void jenProctenyRadek();
+    void nazvyProCtecku_data();
+    void nazvyProCtecku();
+    void logOhlasujeKazdyRadek();
+};
+
+void PohodliTest::historieNahoruADolu() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    for (const char* c : {"s", "j", "z"}) p.prikaz(c);
+    QCOMPARE(p.mistnost(), std::string("salmo"));
+
+    // Up goes back from the newest and stops at the oldest; Down walks forward again and,
+    // past the newest, gives back the empty line that was being written.
+    QCOMPARE(listuj(p, Qt::Key_Up, 4), (QStringList{"z", "j", "s", "s"}));
+    QCOMPARE(listuj(p, Qt::Key_Down, 4), (QStringList{"j", "z", "", ""}));
+
+    // What was being written is kept while walking the history.
+    p.pis("zkou");
+    QCOMPARE(listuj(p, Qt::Key_Up, 2), (QStringList{"z", "j"}));
+    QCOMPARE(listuj(p, Qt::Key_Down, 2), (QStringList{"z", "zkou"}));
+    // Walking the history runs nothing.
+    QCOMPARE(p.mistnost(), std::string("salmo"));
+}
+
+void PohodliTest::historieBezOpakovaniAPrazdnych() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    // An immediate repeat is kept once, an empty line not at all; a repeat further back is.
+    for (const char* c : {"s", "j", "j", "", "s"}) p.prikaz(c);
+    QCOMPARE(listuj(p, Qt::Key_Up, 4), (QStringList{"s", "j", "s", "s"}));
+}
+
+void PohodliTest::historieNejvyseSto() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    for (int i = 1; i <= 105; ++i) p.prikaz(QString("x%1").arg(i));
+    const QStringList nahoru = listuj(p, Qt::Key_Up, 101);
+    QCOMPARE(nahoru.first(), QString("x105"));
+    QCOMPARE(nahoru[99], QString("x6"));  // the hundredth entry back is the oldest kept
+    QCOMPARE(nahoru[100], QString("x6"));
+}
+
+void PohodliTest::prikazZHistorie() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    p.prikaz("z");
+    p.prikaz("seber bramborák");  // with the accent no row takes it: nothing happens
+    p.prikaz("seber bramborak");
+    QCOMPARE(p.hra().stav[kravalon::bramborak], 2);
+    p.prikaz("v");
+    p.prikaz("s");
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+
+    // Four back is the line with the accent; it is sent as it stands.
+    QCOMPARE(listuj(p, Qt::Key_Up, 4), (QStringList{"s", "v", "seber bramborak", "seber bramborák"}));
+    QCOMPARE(p.hra().okno.Edit1.text, std::string());  // the game has seen nothing yet
+    const QStringList log = radky(p.memo("Memo4"));
+    QTest::keyClick(p.edit(), Qt::Key_Return);
+    QCOMPARE(radky(p.memo("Memo4")), log);
+    QCOMPARE(p.edit()->text(), QString());
+
+    // What was just sent is the newest entry; the walk before it walks again.
+    p.klavesa(Qt::Key_Up);
+    QCOMPARE(p.edit()->text(), QString("seber bramborák"));
+    p.klavesa(Qt::Key_Up);
+    QCOMPARE(p.edit()->text(), QString("s"));
+    QTest::keyClick(p.edit(), Qt::Key_Return);
+    QCOMPARE(p.mistnost(), std::string("kr1"));
+    QCOMPARE(radky(p.memo("Memo4")).last(), QString(">> Jdeš na sever"));
+}
+
+void PohodliTest::escape() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    p.prikaz("s");
+    p.pis("seber ž");
+    p.klavesa(Qt::Key_Escape);
+    QCOMPARE(p.edit()->text(), QString());
+    QCOMPARE(p.mistnost(), std::string("vchod"));
+    // After clearing, Up starts again at the newest entry.
+    p.klavesa(Qt::Key_Up);
+    QCOMPARE(p.edit()->text(), QString("s"));
+    p.klavesa(Qt::Key_Escape);
+    p.klavesa(Qt::Key_Down);
+    QCOMPARE(p.edit()->text(), QString());
+}
+
+// The command line refuses every key once the game is over, these too.
+void PohodliTest::jenProctenyRadek() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    p.prikaz("s");
+    p.pis("j");
+    p.edit()->setReadOnly(true);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape}) {
+        p.klavesa(k);
+        QCOMPARE(p.edit()->text(), QString("j"));
+    }
+}
+
+void PohodliTest::nazvyProCtecku_data() {
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("nazev");
+    QTest::newRow("popis") << "Memo1" << "Popis místnosti";
+    QTest::newRow("vidis") << "Memo2" << "Co se nachází v okolí";
+    QTest::newRow("inventar") << "Memo3" << "Co máš u sebe";
+    QTest::newRow("log") << "Memo4" << "Vykonané příkazy";
+    QTest::newRow("vychody") << "Memo5" << "Kam můžeš jít";
+    QTest::newRow("reklama") << "Memo6" << "Navštivte na internetu";
+    QTest::newRow("prikazovy radek") << "Edit1" << "Přílazový řádek";
+}
+
+void PohodliTest::nazvyProCtecku() {
+    QFETCH(QString, jmeno);
+    QFETCH(QString, nazev);
+    Program p;
+    QVERIFY(p.spust());
+    QWidget* w = p.w(jmeno.toUtf8().constData());
+    QVERIFY(w);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), nazev);
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    // The panes are read, not written; the command line is written.
+    QCOMPARE(bool(a->state().readOnly), jmeno != "Edit1" && jmeno != "Memo6");
+}
+
+void PohodliTest::logOhlasujeKazdyRadek() {
+    Program p;
+    QVERIFY(p.spust());
+    Ctecka ctecka;
+
+    // A new game puts a fresh log in place: its one line is told.
+    p.klavesa(Qt::Key_F5);
+    QCOMPARE(vlozeno, QStringList{">> Spuštění hry"});
+    QCOMPARE(Ctecka::jinde(p.memo("Memo4")), QStringList{});
+
+    // Each line a command adds is told on its own, in order: a walk adds one, a
+    // conversation several (an empty one among them).
+    vlozeno.clear();
+    p.prikaz("s");
+    QCOMPARE(vlozeno, QStringList{">> Jdeš na sever"});
+    p.prikaz("j");
+
+    QFile pruchod("tests/e2e/walkthrough.in");
+    QVERIFY(pruchod.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!pruchod.atEnd()) {
+        const QString radek = QString::fromUtf8(pruchod.readLine()).trimmed();
+        if (radek.startsWith(':')) continue;
+        const auto pred = p.hra().okno.Memo4.radky.size();
+        vlozeno.clear();
+        p.prikaz(radek);
+        const auto& log = p.hra().okno.Memo4.radky;
+        QStringList nove;
+        for (auto i = pred; i < log.size(); ++i) nove << QString::fromStdString(log[i]);
+        QCOMPARE(vlozeno, nove);
+        QCOMPARE(Ctecka::jinde(p.memo("Memo4")), QStringList{});
+        if (radek == "mluv") {
+            QVERIFY(nove.size() > 3);
+            QVERIFY(nove.contains(QString()));
+            break;
+        }
+    }
+    // Nothing is told for a command that adds no line.
+    vlozeno.clear();
+    p.prikaz("xyz");
+    QCOMPARE(vlozeno, QStringList{});
+}
+
+QTEST_MAIN(PohodliTest)
+#include "pohodli_test.moc"
