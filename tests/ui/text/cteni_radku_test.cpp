@@ -16,6 +16,8 @@ struct Pripad {
     std::vector<std::string> radky;
 };
 
+void PrintTo(const Pripad& p, std::ostream* os) { *os << p.nazev; }
+
 class CteniZProuduRadky : public ::testing::TestWithParam<Pripad> {};
 
 TEST_P(CteniZProuduRadky, LineEndsAndTheEndOfInput) {
