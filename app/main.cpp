@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game/texty.h"
+#include "ui/text/radkovy_editor.h"
 #include "ui/text/terminal.h"
 #ifdef KRAVALON_OKNA
 #include <dlfcn.h>
@@ -56,6 +57,13 @@ Volby volby(int argc, char** argv) {
 
 int terminal() {
     std::ios::sync_with_stdio(false);
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
+        kravalon::RadkovyEditor editor(stdin, stdout, stderr);
+        kravalon::Terminal t(editor, std::cout);
+        return t.beh();
+    }
+    // The editor draws on the terminal it reads from. Without one, lines are read as they come,
+    // with the prompt when a person types them.
     kravalon::Terminal t(std::cin, std::cout, isatty(STDIN_FILENO) == 1);
     return t.beh();
 }

@@ -22,16 +22,15 @@ constexpr MenuPrikaz menuPrikazy[] = {
     {":pribeh", Polozka::Pbh1},    {":prikazy", Polozka::Pkazy1},
 };
 
-bool ctiRadek(std::istream& in, std::string& radek) {
-    if (!std::getline(in, radek)) return false;
-    if (!radek.empty() && radek.back() == '\r') radek.pop_back();
-    return true;
-}
+constexpr std::string_view vyzva = "Příkaz >> ";
 
 }  // namespace
 
 Terminal::Terminal(std::istream& vstup, std::ostream& vystup, bool interaktivni)
-    : in_(vstup), out_(vystup), interaktivni_(interaktivni), hra_(*this) {}
+    : proud_(std::make_unique<CteniZProudu>(vstup, interaktivni ? &vystup : nullptr)),
+      in_(*proud_), out_(vystup), hra_(*this) {}
+
+Terminal::Terminal(CteniRadku& vstup, std::ostream& vystup) : in_(vstup), out_(vystup), hra_(*this) {}
 
 int Terminal::beh() {
     // Showing the main window activates it: the intro reset.
@@ -39,11 +38,10 @@ int Terminal::beh() {
     hra_.aktivace();
     vypisZmeny();
 
-    std::string radek;
     while (!zavreno_) {
-        if (interaktivni_) out_ << "Příkaz >> " << std::flush;
-        if (!ctiRadek(in_, radek)) break;
-        krok(radek);
+        const std::optional<std::string> radek = in_.prikaz(vyzva);
+        if (!radek) break;
+        krok(*radek);
         vypisZmeny();
     }
     return 0;
@@ -106,8 +104,7 @@ void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>
 
 bool Terminal::otazka(std::string_view text) {
     out_ << "[Confirm] " << text << " (a/n)" << std::endl;
-    std::string odpoved;
-    if (!ctiRadek(in_, odpoved)) return false;
+    const std::optional<std::string> odpoved = in_.odpoved();
     return odpoved == "a" || odpoved == "ano";
 }
 

@@ -3,16 +3,20 @@
 #pragma once
 #include <array>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/hra.h"
+#include "ui/text/cteni_radku.h"
 
 namespace kravalon {
 
 class Terminal : public Host {
 public:
+    // The prompt is printed only when `interaktivni`.
     Terminal(std::istream& vstup, std::ostream& vystup, bool interaktivni);
+    Terminal(CteniRadku& vstup, std::ostream& vystup);
     // Runs until the end of input or until the main window closes; returns the exit status.
     int beh();
 
@@ -30,9 +34,9 @@ private:
     void vypisZmeny();
     void vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky);
 
-    std::istream& in_;
+    std::unique_ptr<CteniRadku> proud_;
+    CteniRadku& in_;
     std::ostream& out_;
-    bool interaktivni_;
     Hra hra_;
     bool zavreno_ = false;
     bool posledniOtevreno_ = false;

@@ -1,0 +1,40 @@
+// Lines typed at a terminal, with line editing and a history of this run's commands
+// (libedit, emacs keys). Only for a terminal: a pipe is read as a plain stream.
+#pragma once
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/text/cteni_radku.h"
+
+struct editline;
+struct history;
+
+namespace kravalon {
+
+class RadkovyEditor : public CteniRadku {
+public:
+    // Switches the character type to UTF-8 (the environment's own if it is UTF-8), so that
+    // a Czech letter edits as one character and comes back as its UTF-8 bytes.
+    RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby);
+    ~RadkovyEditor() override;
+    RadkovyEditor(const RadkovyEditor&) = delete;
+    RadkovyEditor& operator=(const RadkovyEditor&) = delete;
+
+    std::optional<std::string> prikaz(std::string_view vyzva) override;
+    std::optional<std::string> odpoved() override;
+
+    static constexpr int velikostHistorie = 100;
+
+private:
+    std::optional<std::string> radek(std::string_view vyzva);
+    static char* vyzvaEditoru(editline* el);
+
+    std::FILE* vystup_;
+    editline* el_;
+    history* historie_;
+    std::string vyzva_;
+};
+
+}  // namespace kravalon
