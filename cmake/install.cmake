@@ -27,12 +27,15 @@ set(CPACK_PACKAGE_NAME kravalon)
 set(CPACK_PACKAGE_VENDOR "Kvelt Software")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text adventure in Czech")
-set(CPACK_PACKAGE_DESCRIPTION
-    "You are a fourth-year student of a technical school and you have had enough of your \
-classmate Zorky. Walk the 47 rooms of the school by typing Czech commands, trade objects \
-with the staff, build a bomb from ten parts and plant it under Zorky.\n\
-Start it from the desktop menu or with kravalon-start, which keeps each player's saved \
-game in ~/.local/share/kravalon; kravalon-start --text plays on the terminal.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "You are a fourth-year student of a technical school and you have had enough"
+  "of your classmate Zorky. Walk the 47 rooms of the school by typing Czech"
+  "commands, trade objects with the staff, build a bomb from ten parts and"
+  "plant it under Zorky."
+  ""
+  "Start it from the desktop menu or with kravalon-start, which keeps each"
+  "player's saved game in ~/.local/share/kravalon; kravalon-start --text"
+  "plays on the terminal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
