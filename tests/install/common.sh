@@ -1,7 +1,8 @@
 # Sourced by the install tests: their arguments, a temporary folder, and the list of files that an
 # installation must hold.
 set -euo pipefail
-CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=$7
+# MODULE is empty in a build without the window front end.
+CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-}
 ID=cz.kvelt_software.Kravalon
 SIZES="16 24 32 48 64 128 256"
 tmp=$(mktemp -d)
