@@ -2,8 +2,9 @@
 # Installs the Debian packages the game and its tests need, where they are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation xvfb xauth clang-14 libclang-rt-14-dev
-          desktop-file-utils appstream dpkg-dev file)
+          fonts-liberation xvfb xauth clang-14 libclang-rt-14-dev)
+# for the install tests: checking the menu entry and metainfo, making the Debian package
+packages+=(desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
