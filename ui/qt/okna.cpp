@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdlib>
 #include <string_view>
 
@@ -80,6 +81,11 @@ bool lzeOtevritOkno() {
 int spustOkna(int& argc, char** argv) {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName("Kravalon");
+    // The installed desktop entry and icon carry this name; not installed, the theme has no
+    // such icon and the window keeps the default one.
+    QGuiApplication::setDesktopFileName("cz.kvelt_software.Kravalon");
+    const QIcon ikona = QIcon::fromTheme("cz.kvelt_software.Kravalon");
+    if (!ikona.isNull()) QApplication::setWindowIcon(ikona);
     kravalon::PrvniVykresleni::hlidej(aplikace);
     Okna okna;
     okna.hlavni_form().show();

@@ -1,0 +1,39 @@
+# Sourced by the install tests: their arguments, a temporary folder, and the list of files that an
+# installation must hold.
+set -euo pipefail
+# MODULE is empty in a build without the window front end.
+CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-}
+ID=cz.kvelt_software.Kravalon
+SIZES="16 24 32 48 64 128 256"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Installs the build into the prefix $1.
+install_into() {
+  "$CMAKE" --install "$BUILD" --prefix "$1" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "cmake --install"; }
+}
+
+# Every file an installation holds, relative to its prefix, sorted.
+expected_files() {
+  {
+    echo bin/kravalon
+    echo bin/kravalon-start
+    [ -z "$MODULE" ] || echo "$LIBDIR/kravalon/$MODULE"
+    echo "share/applications/$ID.desktop"
+    echo "share/metainfo/$ID.metainfo.xml"
+    for n in $SIZES; do echo "share/icons/hicolor/${n}x$n/apps/$ID.png"; done
+    echo "share/icons/hicolor/scalable/apps/$ID.svg"
+    echo share/kravalon/napoveda.hlp
+    (cd "$SOURCE/data" && for f in *.dat *.png; do echo "share/kravalon/data/$f"; done)
+  } | LC_ALL=C sort
+}
+
+# The files and links under $1, relative to it, sorted.
+files_under() {
+  (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
+}
