@@ -53,8 +53,10 @@ public:
 
 private:
     void zkus() {
+        // As a person would, it answers once the window has the focus: a window closed before
+        // the window system has activated it would take the focus after it closed.
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
+        if (!w || !w->isVisible() || !w->isActiveWindow()) return;
         Modalni m{w->objectName(), w->windowTitle(), {}, QMessageBox::NoIcon, {}};
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             m.jmeno = "QMessageBox";
@@ -634,7 +636,7 @@ void HlavniFormTest::bezResetuPoModalnimOkne() {
     for (Qt::Key k : {Qt::Key_F1, Qt::Key_F4, Qt::Key_F6, Qt::Key_F10, Qt::Key_F5}) {
         odpovidac.videno.clear();
         p.klavesa(k);
-        QVERIFY(!odpovidac.videno.isEmpty());
+        QVERIFY2(!odpovidac.videno.isEmpty(), qPrintable(QString::number(k, 16)));
         QVERIFY(Program::aktivuj(p.hlavni));
         QCOMPARE(p.mistnost(), std::string("vchod"));
         QVERIFY(p.hra().stav.rozehrano);
