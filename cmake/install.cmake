@@ -2,7 +2,6 @@
 # (`cpack -G DEB` in the build folder). The program itself and its window module are installed
 # by app/. Installed, the game still reads its files from the folder it runs in; the launcher
 # kravalon-start makes that folder for each player and links the shared files into it.
-set(KRAVALON_ID cz.kvelt_software.Kravalon)
 set(KRAVALON_SDILENE ${CMAKE_INSTALL_DATADIR}/kravalon)
 
 file(GLOB kravalon_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat ${PROJECT_SOURCE_DIR}/data/*.png)

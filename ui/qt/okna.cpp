@@ -83,8 +83,8 @@ int spustOkna(int& argc, char** argv) {
     QApplication::setApplicationName("Kravalon");
     // The installed desktop entry and icon carry this name; not installed, the theme has no
     // such icon and the window keeps the default one.
-    QGuiApplication::setDesktopFileName("cz.kvelt_software.Kravalon");
-    const QIcon ikona = QIcon::fromTheme("cz.kvelt_software.Kravalon");
+    QGuiApplication::setDesktopFileName(KRAVALON_ID);
+    const QIcon ikona = QIcon::fromTheme(KRAVALON_ID);
     if (!ikona.isNull()) QApplication::setWindowIcon(ikona);
     kravalon::PrvniVykresleni::hlidej(aplikace);
     Okna okna;
