@@ -14,8 +14,9 @@ bash scripts/fuzz.sh 30
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the test. Leak reports from inside Qt and the libraries it loads are suppressed
-# (tests/lsan.supp). One test is left out: with every file descriptor in use, the vptr check
-# cannot probe memory (it needs a pipe) and reports each virtual call (docs/quality.md).
+# (tests/lsan.supp). Left out: one test, because with every file descriptor in use the vptr
+# check cannot probe memory (it needs a pipe) and reports each virtual call (docs/quality.md);
+# and the Debian package, which is the same files made into a package again.
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 linkers="-fsanitize=address,undefined"
 cmake -S . -B build-asan -G Ninja -DKRAVALON_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
@@ -25,4 +26,4 @@ ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$jobs" \
-  -E '^UlozenaHra[.]WithNoFileDescriptorLeft'
+  -E '^UlozenaHra[.]WithNoFileDescriptorLeft' -LE package
