@@ -1,18 +1,17 @@
 // Kravalon 3: opens the main window, or plays on the terminal with --text.
-#include <unistd.h>
-
-#include <string_view>
-#include <iostream>
-
-#include "game/texty.h"
-#include "ui/text/radkovy_editor.h"
-#include "ui/text/terminal.h"
-#ifdef KRAVALON_OKNA
 #include <dlfcn.h>
 #include <limits.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <iostream>
+#include <memory>
 #include <string>
-#endif
+#include <string_view>
+
+#include "game/texty.h"
+#include "ui/text/cteni_radku.h"
+#include "ui/text/terminal.h"
 
 namespace {
 
@@ -55,32 +54,38 @@ Volby volby(int argc, char** argv) {
     return v;
 }
 
-int terminal() {
-    std::ios::sync_with_stdio(false);
-    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
-        kravalon::RadkovyEditor editor(stdin, stdout, stderr);
-        kravalon::Terminal t(editor, std::cout);
-        return t.beh();
-    }
-    // The editor draws on the terminal it reads from. Without one, lines are read as they come,
-    // with the prompt when a person types them.
-    kravalon::Terminal t(std::cin, std::cout, isatty(STDIN_FILENO) == 1);
-    return t.beh();
-}
-
-#ifdef KRAVALON_OKNA
-// The window front end: beside the program in the build folder, in the library folder once
+// A module of the program: beside it in the build folder, in the library folder once
 // installed. Null when it cannot be loaded; dlerror() says why.
-void* modulOken(const char* argv0) {
+void* modul(const char* soubor, const char* argv0) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string slozka = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string(argv0);
     slozka.erase(slozka.rfind('/') + 1);
-    const std::string vedle = slozka + KRAVALON_MODUL_OKEN;
+    const std::string vedle = slozka + soubor;
     if (access(vedle.c_str(), F_OK) == 0) return dlopen(vedle.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return dlopen((slozka + KRAVALON_MODUL_INSTALOVANY KRAVALON_MODUL_OKEN).c_str(), RTLD_NOW | RTLD_LOCAL);
+    return dlopen((slozka + KRAVALON_MODUL_INSTALOVANY + soubor).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
-#endif
+
+// The line editor, when a person types at a terminal and the editor module is there.
+std::unique_ptr<kravalon::CteniRadku> editor(const char* argv0) {
+    // The editor draws on the terminal it reads from.
+    if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) return nullptr;
+    void* m = modul(KRAVALON_MODUL_EDITORU, argv0);
+    using Novy = kravalon::CteniRadku* (*)(std::FILE*, std::FILE*, std::FILE*);
+    const auto novy = m ? reinterpret_cast<Novy>(dlsym(m, "kravalon_novy_editor")) : nullptr;
+    return std::unique_ptr<kravalon::CteniRadku>(novy ? novy(stdin, stdout, stderr) : nullptr);
+}
+
+int terminal(const char* argv0) {
+    std::ios::sync_with_stdio(false);
+    if (const auto e = editor(argv0)) {
+        kravalon::Terminal t(*e, std::cout);
+        return t.beh();
+    }
+    // Without the editor, lines are read as they come, with the prompt when a person types them.
+    kravalon::Terminal t(std::cin, std::cout, isatty(STDIN_FILENO) == 1);
+    return t.beh();
+}
 
 }  // namespace
 
@@ -90,18 +95,18 @@ int main(int argc, char** argv) {
     const bool text = v.text;
 #ifdef KRAVALON_OKNA
     if (!text) {
-        void* modul = modulOken(argv[0]);
-        if (!modul) {
+        void* okna = modul(KRAVALON_MODUL_OKEN, argv[0]);
+        if (!okna) {
             const bool tty = isatty(STDIN_FILENO) == 1;
             std::cerr << "kravalon: cannot load the window front end (" << dlerror() << ")"
                       << (tty ? "; playing on the terminal\n" : "\n");
             if (!tty) return 1;
-            return terminal();
+            return terminal(argv[0]);
         }
         using Lze = int (*)();
         using Spust = int (*)(int*, char**);
-        const auto lze = reinterpret_cast<Lze>(dlsym(modul, "kravalon_lze_otevrit_okno"));
-        const auto spust = reinterpret_cast<Spust>(dlsym(modul, "kravalon_spust_okna"));
+        const auto lze = reinterpret_cast<Lze>(dlsym(okna, "kravalon_lze_otevrit_okno"));
+        const auto spust = reinterpret_cast<Spust>(dlsym(okna, "kravalon_spust_okna"));
         if (!lze || !spust) {
             std::cerr << "kravalon: " << dlerror() << '\n';
             return 1;
@@ -115,5 +120,5 @@ int main(int argc, char** argv) {
 #else
     (void)text;
 #endif
-    return terminal();
+    return terminal(argv[0]);
 }

@@ -1,8 +1,9 @@
 # Sourced by the install tests: their arguments, a temporary folder, and the list of files that an
 # installation must hold.
 set -euo pipefail
-# MODULE is empty in a build without the window front end.
-CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-}
+# MODULE, the window module, is empty in a build without the window front end; EDITOR is the
+# line editor's module.
+CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-} EDITOR=$8
 ID=cz.kvelt_software.Kravalon
 SIZES="16 24 32 48 64 128 256"
 tmp=$(mktemp -d)
@@ -24,6 +25,7 @@ expected_files() {
     echo bin/kravalon
     echo bin/kravalon-start
     [ -z "$MODULE" ] || echo "$LIBDIR/kravalon/$MODULE"
+    echo "$LIBDIR/kravalon/$EDITOR"
     echo "share/applications/$ID.desktop"
     echo "share/metainfo/$ID.metainfo.xml"
     for n in $SIZES; do echo "share/icons/hicolor/${n}x$n/apps/$ID.png"; done

@@ -113,4 +113,12 @@ if [ -n "$MODULE" ]; then
   [ "$rc" -ne 0 ] && grep -q 'no display' "$tmp/err" && ! grep -q 'cannot load the window front end' "$tmp/err" ||
     fail "the installed window front end: $(cat "$tmp/err")"
 fi
+# At a terminal the installed program loads the line editor from the library folder; from a
+# pipe it loads neither the editor nor libedit.
+printf 'konec\n' | LD_DEBUG=files timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") --text" /dev/null >"$tmp/out" 2>&1 ||
+  fail "the installed program at a terminal: $(cat "$tmp/out")"
+grep -a 'dynamically loaded' "$tmp/out" | grep -F "file=$P/" | grep -Fq "/$LIBDIR/kravalon/$EDITOR " ||
+  fail "the installed program did not load its line editor: $(grep -a 'file=' "$tmp/out" | head)"
+printf 'konec\n' | LD_DEBUG=files "$P/bin/kravalon" --text >"$tmp/out" 2>&1 || fail "the installed program from a pipe"
+! grep -aq "file=.*\(libedit\|$EDITOR\)" "$tmp/out" || fail "libedit loaded for a pipe"
 echo "launcher: game folder, links, saving and loading, errors all as expected"
