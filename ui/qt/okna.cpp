@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <cstdlib>
 #include <string_view>
@@ -81,10 +82,14 @@ bool lzeOtevritOkno() {
 int spustOkna(int& argc, char** argv) {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName("Kravalon");
-    // The installed desktop entry and icon carry this name; not installed, the theme has no
-    // such icon and the window keeps the default one.
+    // The installed desktop entry and icon carry this name. The icon is taken from where it is
+    // installed beside the program, not looked up in the icon theme, which took a tenth of the
+    // time to the first paint; not installed, the window keeps the default icon.
     QGuiApplication::setDesktopFileName(KRAVALON_ID);
-    const QIcon ikona = QIcon::fromTheme(KRAVALON_ID);
+    const QString ikony = QCoreApplication::applicationDirPath() + "/" KRAVALON_IKONY_Z_BIN "/%1x%1/apps/" KRAVALON_ID ".png";
+    QIcon ikona;
+    for (int n : {16, 32, 48, 256})
+        if (QFile::exists(ikony.arg(n))) ikona.addFile(ikony.arg(n), QSize(n, n));
     if (!ikona.isNull()) QApplication::setWindowIcon(ikona);
     kravalon::PrvniVykresleni::hlidej(aplikace);
     Okna okna;
