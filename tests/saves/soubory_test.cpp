@@ -151,6 +151,19 @@ struct Odmitnuti {
     const char* text;
 };
 
+// Saves the old game, then tries to save the new one with the step refused: the save must
+// fail with the case's text.
+void ulozOdmitnuto(const DocasnaSlozka& s, const Odmitnuti& p) {
+    saves::uloz(s.cesta(), stary);
+    Zasah z(selze(p.krok, p.soubor, p.cislo));
+    try {
+        saves::uloz(s.cesta(), novy);
+        ADD_FAILURE() << "the save succeeded";
+    } catch (const saves::Chyba& e) {
+        EXPECT_STREQ(e.what(), p.text);
+    }
+}
+
 // Refused before the commit: the error text, the old slot, no stray files.
 TEST(Slot, AStepRefusedBeforeTheCommitKeepsTheOldSlot) {
     const Odmitnuti pripady[] = {
@@ -172,16 +185,7 @@ TEST(Slot, AStepRefusedBeforeTheCommitKeepsTheOldSlot) {
     for (const Odmitnuti& p : pripady) {
         SCOPED_TRACE(std::string(jmeno(p.krok)) + " " + p.soubor + " errno " + std::to_string(p.cislo));
         DocasnaSlozka s;
-        saves::uloz(s.cesta(), stary);
-        {
-            Zasah z(selze(p.krok, p.soubor, p.cislo));
-            try {
-                saves::uloz(s.cesta(), novy);
-                ADD_FAILURE() << "the save succeeded";
-            } catch (const saves::Chyba& e) {
-                EXPECT_STREQ(e.what(), p.text);
-            }
-        }
+        ulozOdmitnuto(s, p);
         EXPECT_EQ(saves::nacti(s.cesta()), stary);
         EXPECT_EQ(s.soubory(), jenSlot);
     }
@@ -198,16 +202,7 @@ TEST(Slot, AStepRefusedAfterTheCommitLeavesTheNewSlot) {
     for (const Odmitnuti& p : pripady) {
         SCOPED_TRACE(jmeno(p.krok));
         DocasnaSlozka s;
-        saves::uloz(s.cesta(), stary);
-        {
-            Zasah z(selze(p.krok, p.soubor, p.cislo));
-            try {
-                saves::uloz(s.cesta(), novy);
-                ADD_FAILURE() << "the save succeeded";
-            } catch (const saves::Chyba& e) {
-                EXPECT_STREQ(e.what(), p.text);
-            }
-        }
+        ulozOdmitnuto(s, p);
         EXPECT_EQ(saves::nacti(s.cesta()), novy);
         saves::uloz(s.cesta(), treti);
         EXPECT_EQ(saves::nacti(s.cesta()), treti);
