@@ -19,8 +19,6 @@ public:
     // Back to the line being written, with nothing kept of it.
     void znovu();
 
-    const std::deque<std::string>& zaznamy() const { return zaznamy_; }
-
 private:
     std::deque<std::string> zaznamy_;
     std::size_t pozice_ = 0;  // zaznamy_.size() while no entry is shown

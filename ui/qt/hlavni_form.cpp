@@ -163,8 +163,7 @@ void Thlavni_form::postavOkno() {
         QFont pismo;
         QColor pozadi, text;
         Qt::Alignment zarovnani;
-        const char* napoveda;
-        const char* nazev;  // what a screen reader calls it
+        const char* napoveda;  // also what a screen reader calls the pane
         bool jenCteni, ramecek;
     };
     const auto memo = [&](const Memo& m) {
@@ -186,8 +185,10 @@ void Thlavni_form::postavOkno() {
         w->setFocusPolicy(Qt::StrongFocus);
         w->viewport()->setCursor(Qt::ArrowCursor);
         zarovnej(w, m.zarovnani);
-        if (m.napoveda) w->setToolTip(QString::fromUtf8(m.napoveda));
-        w->setAccessibleName(QString::fromUtf8(m.nazev));
+        if (m.napoveda) {
+            w->setToolTip(QString::fromUtf8(m.napoveda));
+            w->setAccessibleName(w->toolTip());
+        }
         pane_.push_back({w, m.model, m.model != &hra_.okno.Memo1, {}, m.model->smazani + 1});
         return w;
     };
@@ -220,11 +221,12 @@ void Thlavni_form::postavOkno() {
     popisek("Label6", {341, 352, 106, 20}, "www.kravak.cz", &tucne16, nullptr, stred);
 
     Memo4_ = memo({"Memo4", &o.Memo4, {8, 160, 225, 193}, pismo("MS Sans Serif", 11), seda, bila,
-                   Qt::AlignHCenter, "Vykonané příkazy", "Vykonané příkazy", true, true});
+                   Qt::AlignHCenter, "Vykonané příkazy", true, true});
     auto* Memo6 = memo({"Memo6", &o.Memo6, {8, 336, 225, 33}, pismo("Arial", 13, true), tv, cerna,
-                        Qt::AlignHCenter, "Navštivte na internetu", "Navštivte na internetu", false, false});
+                        Qt::AlignHCenter, "Navštivte na internetu", false, false});
     auto* Memo1 = memo({"Memo1", &o.Memo1, {16, 16, 601, 129}, pismo("MS Sans Serif", 11, true), cerna,
-                        limetkova, Qt::AlignLeft, nullptr, "Popis místnosti", true, true});
+                        limetkova, Qt::AlignLeft, nullptr, true, true});
+    Memo1->setAccessibleName("Popis místnosti");  // the one pane without a hint
 
     auto* StatusBar1 = new QWidget(plocha);
     StatusBar1->setObjectName("StatusBar1");
@@ -248,11 +250,11 @@ void Thlavni_form::postavOkno() {
     }
 
     auto* Memo2 = memo({"Memo2", &o.Memo2, {320, 184, 137, 73}, pismo("MS Sans Serif", 13), tv, cerna,
-                        Qt::AlignHCenter, "Co se nachází v okolí", "Co se nachází v okolí", true, true});
+                        Qt::AlignHCenter, "Co se nachází v okolí", true, true});
     auto* Memo3 = memo({"Memo3", &o.Memo3, {480, 184, 137, 185}, pismo("MS Sans Serif", 13), tv, cerna,
-                        Qt::AlignHCenter, "Co máš u sebe", "Co máš u sebe", true, true});
+                        Qt::AlignHCenter, "Co máš u sebe", true, true});
     auto* Memo5 = memo({"Memo5", &o.Memo5, {242, 176, 61, 80}, pismo("MS Sans Serif", 13, true), tv,
-                        modrozelena, Qt::AlignHCenter, "Kam můžeš jít", "Kam můžeš jít", true, false});
+                        modrozelena, Qt::AlignHCenter, "Kam můžeš jít", true, false});
     popisek("StaticText9", {8, 362, 50, 17}, "Příkaz >>");
 
     Edit1_ = new QLineEdit(plocha);
