@@ -1,12 +1,20 @@
 // The window model: what the main window shows, as plain data owned by the core,
 // and the few questions the core must put to the front end.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kravalon {
+
+// How much of a pane a front end has drawn: the pane's clears and its lines at that moment.
+// A pane changes only by clear, append or replace, so this pair is its revision.
+struct Revize {
+    std::uint64_t smazani = UINT64_MAX;  // nothing drawn yet
+    std::size_t radku = 0;
+};
 
 // A text pane: a list of lines that is cleared, appended to or replaced as a whole.
 struct Pane {
@@ -16,6 +24,11 @@ struct Pane {
     void clear() { radky.clear(); ++smazani; }
     void add(std::string radek) { radky.push_back(std::move(radek)); }
     void set(std::vector<std::string> nove) { clear(); radky = std::move(nove); }
+
+    Revize revize() const { return {smazani, radky.size()}; }
+    // True when the pane was cleared since `r` was drawn: draw it again from its first line.
+    // Otherwise the lines from index r.radku on are the ones appended since.
+    bool smazanoOd(const Revize& r) const { return r.smazani != smazani; }
 };
 
 struct CommandLine {
