@@ -258,6 +258,49 @@ TEST(Slot, ALoadChangesNoFile) {
     EXPECT_EQ(s.soubory(), (Soubory{"save_o.sav", "save_m.sav", "save_o.sav.new"}));
 }
 
+// Links planted at every name a save writes or replaces, pointing outside the folder: the save
+// goes through, the slot's names end as files of their own holding the new game, and what the
+// links point to is untouched (a link to nothing stays a link to nothing).
+TEST(Slot, LinksPlantedAtTheSlotsNamesAreReplacedNeverWrittenThrough) {
+    enum class Odkaz { symbolicky, pevny, doNicoho };
+    const std::pair<Odkaz, const char*> druhy[] = {
+        {Odkaz::symbolicky, "symlink"}, {Odkaz::pevny, "hard link"}, {Odkaz::doNicoho, "dangling symlink"}};
+    const char* jmena[] = {"save_o.sav.new", "save_m.sav.tmp", "save_m.sav.new", "save_o.sav", "save_m.sav"};
+    const std::string obsah = "someone else's file, 72 bytes or not\n";
+    for (const char* jmeno : jmena) {
+        for (const auto& [druh, popis] : druhy) {
+            SCOPED_TRACE(std::string(popis) + " at " + jmeno);
+            DocasnaSlozka s, venku;
+            saves::uloz(s.cesta(), stary);
+            venku.zapis("cil", obsah);
+            const fs::path cil = venku / (druh == Odkaz::doNicoho ? "nic" : "cil");
+            const fs::path odkaz = s / jmeno;
+            fs::remove(odkaz);
+            if (druh == Odkaz::pevny)
+                fs::create_hard_link(cil, odkaz);
+            else
+                fs::create_symlink(cil, odkaz);
+
+            try {
+                saves::uloz(s.cesta(), novy);
+            } catch (const saves::Chyba& e) {
+                ADD_FAILURE() << "the save failed: " << e.what();
+            }
+            EXPECT_EQ(saves::nacti(s.cesta()), novy);
+            EXPECT_EQ(s.soubory(), jenSlot);
+            for (const char* f : {"save_o.sav", "save_m.sav"}) {
+                struct stat st;
+                ASSERT_EQ(::lstat((s / f).c_str(), &st), 0);
+                EXPECT_TRUE(S_ISREG(st.st_mode)) << f;
+                EXPECT_EQ(st.st_nlink, 1u) << f;
+            }
+            EXPECT_EQ(venku.cti("cil"), obsah);
+            EXPECT_EQ(fs::hard_link_count(venku / "cil"), 1u);
+            EXPECT_FALSE(fs::exists(venku / "nic"));
+        }
+    }
+}
+
 // --- Two instances on one slot -------------------------------------------------------------------
 
 // One byte at a time between the test and its child processes. A read gives up after a while
