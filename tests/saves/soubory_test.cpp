@@ -512,5 +512,19 @@ TEST(Slot, ALockHeldTooLongIsRefusedWithFileAccessDenied) {
     EXPECT_EQ(saves::nacti(s.cesta()), novy);
 }
 
+// A file system that cannot lock at all (flock answering ENOLCK or EOPNOTSUPP) still saves
+// and loads, unlocked, as before there was a lock.
+TEST(Slot, AFolderThatCannotBeLockedStillSavesAndLoads) {
+    for (const int cislo : {ENOLCK, EOPNOTSUPP, EBADF}) {
+        SCOPED_TRACE(cislo);
+        DocasnaSlozka s;
+        Zasah z(selze(Krok::zamceni, "", cislo));
+        saves::uloz(s.cesta(), stary);
+        saves::uloz(s.cesta(), novy);
+        EXPECT_EQ(saves::nacti(s.cesta()), novy);
+        EXPECT_EQ(s.soubory(), jenSlot);
+    }
+}
+
 }  // namespace
 }  // namespace kravalon::test
