@@ -12,11 +12,14 @@
 // a running save, and a save out of a running load, which reads the two files as one pair.
 #include "saves/soubory.h"
 
+#include "base/soubor.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <thread>
@@ -85,6 +88,9 @@ public:
     }
     bool otevrena() const { return fd_ >= 0; }
     int fd() const { return fd_; }
+    std::string operator()(std::string_view soubor) const {
+        return cesta_ + (cesta_.back() == '/' ? "" : "/") + std::string(soubor);
+    }
 
     bool existuje(std::string_view soubor) const {
         struct stat st;
@@ -118,18 +124,21 @@ public:
         Soubor f(jmeno);
         smi(Krok::otevreni, f.jmeno_);
         if (::unlinkat(slozka.fd(), f.jmeno_.c_str(), 0) != 0 && errno != ENOENT) selhani(errno);
-        f.otevri(slozka, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        do f.fd_ = ::openat(slozka.fd(), f.jmeno_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        while (f.fd_ < 0 && errno == EINTR);
+        if (f.fd_ < 0) selhani(errno);
         return f;
     }
-    // A save file to read. It is opened without blocking (a FIFO would wait for a writer for
-    // ever) and must be a regular file: a device or a FIFO has no end to read to.
+    // A save file to read, through the program's file reader: opened without blocking (a
+    // FIFO would wait for a writer for ever), and only a regular file (a device or a FIFO has
+    // no end to read to; a folder answers EISDIR).
     static Soubor kCteni(const Slozka& slozka, std::string_view jmeno) {
         Soubor f(jmeno);
         smi(Krok::otevreni, f.jmeno_);
-        f.otevri(slozka, O_RDONLY | O_NONBLOCK);
-        struct stat st;
-        if (::fstat(f.fd_, &st) != 0) selhani(errno);
-        if (!S_ISREG(st.st_mode)) selhani(neniSoubor);
+        const int fd = otevriSoubor(slozka(f.jmeno_).c_str());
+        if (fd == -EINVAL) selhani(neniSoubor);
+        if (fd < 0) selhani(-fd);
+        f.fd_ = fd;
         return f;
     }
     ~Soubor() {
@@ -149,20 +158,12 @@ public:
             data.remove_prefix(static_cast<std::size_t>(n));
         }
     }
-    // Up to `n` bytes; fewer only at the end of the file.
-    std::size_t cti(char* kam, std::size_t n) {
-        std::size_t precteno = 0;
-        while (precteno < n) {
-            smi(Krok::cteni, jmeno_);
-            const ssize_t r = ::read(fd_, kam + precteno, n - precteno);
-            if (r < 0) {
-                if (errno == EINTR) continue;
-                selhani(errno);
-            }
-            if (r == 0) break;
-            precteno += static_cast<std::size_t>(r);
-        }
-        return precteno;
+    // The first `n` bytes, or the whole file when it is shorter.
+    std::string cti(std::size_t n) {
+        smi(Krok::cteni, jmeno_);
+        std::string obsah;
+        if (const int e = ctiZ(fd_, obsah, n)) selhani(e);
+        return obsah;
     }
     void synchronizuj() {
         smi(Krok::synchronizace, jmeno_);
@@ -177,11 +178,6 @@ public:
 
 private:
     explicit Soubor(std::string_view jmeno) : jmeno_(jmeno) {}
-    void otevri(const Slozka& slozka, int priznaky) {
-        do fd_ = ::openat(slozka.fd(), jmeno_.c_str(), priznaky | O_CLOEXEC, 0666);
-        while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) selhani(errno);
-    }
 
     std::string jmeno_;
     int fd_ = -1;
@@ -276,8 +272,8 @@ Pozice nacti(const std::string& cesta) {
         Pozice p;
         {
             Soubor f = Soubor::kCteni(slozka, jmenoPredmetu);
-            char bajty[delkaPredmetu];
-            if (f.cti(bajty, sizeof bajty) < sizeof bajty) selhani(kratky);
+            const std::string bajty = f.cti(delkaPredmetu);
+            if (bajty.size() < delkaPredmetu) selhani(kratky);
             f.zavri();
             for (std::size_t i = 0; i < pocetZaznamu; ++i) {
                 std::uint32_t v = 0;
@@ -288,9 +284,8 @@ Pozice nacti(const std::string& cesta) {
         }
         {
             Soubor f = Soubor::kCteni(slozka, jmenoMistnosti);
-            char bajty[delkaMistnosti];
-            const std::string_view zacatek(bajty, f.cti(bajty, sizeof bajty));
-            p.mistnost = zacatek.substr(0, zacatek.find_first_of(std::string_view("\r\x1a", 2)));
+            p.mistnost = f.cti(delkaMistnosti);
+            p.mistnost.resize(std::min(p.mistnost.size(), p.mistnost.find_first_of(std::string_view("\r\x1a", 2))));
             f.zavri();
         }
         return p;
