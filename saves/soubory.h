@@ -7,7 +7,7 @@
 // folder (flock on the folder itself, so no lock file is left behind) from before it finishes
 // an interrupted save until its last rename; a load holds a shared lock while it reads both
 // files. Whoever finds the lock taken waits for it a few seconds, then gives up with
-// "File access denied.".
+// "File access denied.". On a file system that cannot lock at all, both go on unlocked.
 #pragma once
 #include <array>
 #include <chrono>
