@@ -48,4 +48,7 @@ extern const std::span<const Pravidlo> pouzivani;  // pouzij: character 8
 extern const std::span<const Pravidlo> mluveni;    // mluv: the line is not read
 extern const std::span<const Pravidlo> darovani;   // daruj: character 7
 
+// The answers of building and placing the bomb, whose steps are their own (bomba.cpp).
+extern const std::span<const std::string_view> odpovediBomby;
+
 }  // namespace kravalon
