@@ -96,7 +96,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("wc1",      "misy",        ">> Mísy bez prkýnek za dvířky bez zámků. Tady se nikdo dlouho nezdrží, a to je možná jejich účel."),
     v("wc1",      "radiator",    ">> Radiátor je rozpálený v červnu a ledový v lednu. Kotelník má prostě vlastní kalendář."),
 
-    v("kr2",      "automaty",    ">> Automat na kafe a automat na sladkosti. Oba mince moc rádi berou, ale vracet je nechtějí."),
+    v("kr2",      "automaty",    ">> Automat na kafe a automat na sladkosti. Oba mince moc rády berou, ale vracet je nechtějí."),
     v("kr2",      "nastenku",    ">> Doučím matiku, prodám moped, koupím taháky. Jeden inzerát nabízí i hotovou maturitní práci, prý levně."),
 
     v("satna",    "ornamenty",   ">> Ornamenty na stropě pamatují dobu, kdy tu bývala tělocvična. Teď už připomínají spíš plíseň."),
@@ -118,7 +118,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("um",       "umyvadla",    ">> Z kohoutků teče jen studená voda, z jednoho dokonce rezavá. Mýdlo tu nikdo neviděl od poslední hygienické kontroly."),
 
     v("ch8",      "zarivky",     zarivkyKryte),
-    v("ch8",      "knihovnici",  ">> Přísná paní s brýlemi na řetízku. Knihu Ti nedá, dokud jí neukážeš ten správný papír."),
+    v("ch8",      "knihovnici",  ">> Přísná paní s brýlemi na řetízku. Knihu ti nedá, dokud jí neukážeš ten správný papír."),
 
     v("ch9",      "nastenku",    ">> Jídelníček na celý týden. V pátek je zase rybí filé, jako každý pátek od založení školy."),
 
@@ -127,7 +127,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
 
     v("ch11",     "dvere",       ">> Dveře do tříd, jedny jako druhé. Prváci za nimi hledají svou třídu až do Vánoc."),
 
-    v("ch12",     "deti",        ">> Šest asi čtyřletých dětí, které tu někdo nechal. Jsou hlučnější než celý Tvůj ročník dohromady."),
+    v("ch12",     "deti",        ">> Šest asi čtyřletých dětí, které tu někdo nechal. Jsou hlučnější než celý tvůj ročník dohromady."),
 
     v("k1",       "telocvikare", ">> Je absolutně kaput. Potřeboval by si loknout."),
     v("k1",       "diplomy",     ">> Diplomy za běh, plavání i zvedání činek. Podle data jsou všechny z doby, kdy byl ještě mladý a střízlivý."),
@@ -138,7 +138,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("ch13",     "fotky",       ">> Fotky úspěšných absolventů. Jeden to prý dotáhl až na ředitele téhle školy a podle výrazu toho dodnes lituje."),
 
     v("ch14",     "blazny",      ">> Pár bláznů se přetahuje o něčí čepici. Na tu dálku nepoznáš, jestli se smějí, nebo perou."),
-    v("ch14",     "divky",       ">> Skupinka dívek, na průmyslovce vzácný úkaz. Odsud na ně moc nevidíš, a ony na Tebe naštěstí taky ne."),
+    v("ch14",     "divky",       ">> Skupinka dívek, na průmyslovce vzácný úkaz. Odsud na ně moc nevidíš, a ony na tebe naštěstí taky ne."),
 
     v("pr1",      "pocitace",    ">> Rozebrané počítače, ze kterých trčí kabely na všechny strany. Složit je zpátky už asi nikdo nedokáže."),
     v("pr1",      "studenty",    ">> Studenti se šťourají v počítačích s vášní, kterou u teorie nikdy neprojeví. Tebe si ani nevšimnou."),
@@ -150,7 +150,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
 
     v("pr3",      "vrtacky",     ">> Malé vrtačky na plošné spoje. Vrtáky mají tenké jako vlas a lámou se, jen když se na ně někdo křivě podívá."),
     v("pr3",      "skrin",       ">> Skříň plná desek plošných spojů, hotových i zkažených. Těch zkažených je tak devět z deseti."),
-    v("pr3",      "folu",        ">> Fóla je zamyšlený a trochu bledý. Vypadá to, že od rána nic nejedl."),
+    v("pr3",      "folu",        ">> Fóla je zamyšlený a trochu bledý. Vypadá jako někdo, kdo pořád myslí na jídlo."),
 
     v("ch15",     "zarivky",     ">> Tyhle zářivky blikají jako na diskotéce. Kdo tu postojí déle, začne vidět mžitky."),
     v("ch15",     "dvere",       ">> Jsou zamčené a zamčené asi taky zůstanou."),
@@ -182,7 +182,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
 
     v("ch21",     "nastenku",    ">> Suplování na celý týden. Tobě bohužel nic neodpadá, zato Zorkymu zase odpadl tělocvik, jako vždycky."),
 
-    v("ch22",     "fotky",       ">> Slavní spisovatelé v černobílém. Pod jménem jednoho básníka ale poznáváš Lorata a z fotky romanopisce na Tebe mrká Fóla."),
+    v("ch22",     "fotky",       ">> Slavní spisovatelé v černobílém. Pod jménem jednoho básníka ale poznáváš Loráta a z fotky romanopisce na tebe mrká Fóla."),
     v("ch22",     "letak",       ">> Leták zve na literární večer s autorským čtením. Vstup zdarma, účast povinná, což o té akci vypovídá dost."),
 
     v("trida",    "tabuli",      ">> Tabule, na které se nedá nic smazat úplně. Pod dnešním schématem prosvítají vzorečky ještě z minulého roku."),
@@ -205,7 +205,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("sborovna", "uklizecku",   ">> Uklízečka v zástěře vytírá podlahu, jako by jí šlo o život. Kdo jí šlápne do mokrého, ten to schytá."),
     v("sborovna", "umyvadlo",    ">> Umyvadlo se zaschlými zbytky kafe. Učitelé tu myjí hrnky jen o státních svátcích."),
     v("sborovna", "skrinku",     ">> Zde bývají uloženy třídní knihy."),
-    v("sborovna", "nastenku",    ">> Pokyny od ředitele a rozpis dozorů. U Tvé třídy stojí poznámka: Pozor na ně!"),
+    v("sborovna", "nastenku",    ">> Pokyny od ředitele a rozpis dozorů. U tvé třídy stojí poznámka: Pozor na ně!"),
 }};
 // clang-format on
 
