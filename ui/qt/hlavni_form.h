@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/hra.h"
-#include "ui/qt/historie.h"
+#include "ui/historie.h"
 
 class QAction;
 class QDialog;
