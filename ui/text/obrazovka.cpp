@@ -239,7 +239,7 @@ void Obrazovka::rozloz() {
     const int ye = r.h - 3;  // the advert's row, the lowest of the lower panes
     const int n = ye - y0 + 1;
     const int L = std::max(30, r.w * 36 / 100);  // the longest advert fits
-    const int R = std::max(18, r.w * 25 / 100);
+    const int R = std::max(18, r.w * 22 / 100);
     const int M = r.w - L - R;
     r.logRam = {y0, 0, n - 1, L};
     r.reklama = {ye, 0, 1, L};
@@ -248,8 +248,9 @@ void Obrazovka::rozloz() {
     r.vychodyRam = {y0, L, hv, sirkaVychodu};
     r.vidisRam = {y0, L + sirkaVychodu, hv, M - sirkaVychodu};
     r.inventarRam = {y0, L + M, n, R};
-    if (y0 + hv <= ye) r.firmaY = y0 + hv;
-    if (y0 + hv + 6 <= ye + 1) r.skolaRam = {y0 + hv + 1, L, 6, M};
+    // The maker's line and the school's panel under VIDÍŠ, each where it fits whole.
+    if (y0 + hv <= ye && M >= static_cast<int>(znaky(texty::firma).size())) r.firmaY = y0 + hv;
+    if (y0 + hv + 6 <= ye) r.skolaRam = {y0 + hv + 1, L, 6, M};
     const auto vnitrek = [](const Obdelnik& o) { return Obdelnik{o.y + 1, o.x + 1, o.h - 2, o.w - 2}; };
     r.popis = vnitrek(r.popisRam);
     r.log = vnitrek(r.logRam);

@@ -251,6 +251,12 @@ class FullScreen(unittest.TestCase):
             if r:
                 o.pis(r)
             o.klavesy("Enter")
+        # PgUp scrolls the long log back, PgDn brings its newest line into view again.
+        nejnovejsi = o.cekejNa(">> Vypadá sice trochu divně")
+        o.klavesy("PPage", "PPage")
+        o.cekejBez(">> Vypadá sice trochu divně")
+        o.klavesy("NPage", "NPage")
+        self.assertEqual(o.cekejNa(">> Vypadá sice trochu divně"), nejnovejsi)
         o.pis("nainstaluj bombu")
         o.klavesy("Enter")
         obraz = o.cekejNa("A jak to skončí ....")
