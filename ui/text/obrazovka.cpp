@@ -537,9 +537,11 @@ void Obrazovka::vedlejsi(Vedlejsi okno) {
         case Vedlejsi::about: tlacitko = U"Tak fajn"; break;
         case Vedlejsi::napoveda: break;
     }
+    const auto radky = radkyOkna(hra_, okno);
+    if (!radky) return;
     Prekryv o;
     o.nadpis = znaky(nadpisOkna(okno));
-    for (const std::string& r : radkyOkna(okno)) o.radky.push_back(znaky(r));
+    for (const std::string& r : *radky) o.radky.push_back(znaky(r));
     o.stred = okno != Vedlejsi::napoveda;
     if (!tlacitko.empty()) o.tlacitka.push_back(tlacitko);
     modalni(o, [&](const Klavesa& k) {

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "game/rtf.h"
 #include "game/text.h"
 #include "game/texty.h"
 #include "ui/text/zalomeni.h"
@@ -154,7 +153,9 @@ void Terminal::chyba(std::string_view zprava) {
     out_ << std::flush;
 }
 
-void Terminal::vedlejsi(Vedlejsi okno) { vypisOkno(nadpisOkna(okno), radkyOkna(okno)); }
+void Terminal::vedlejsi(Vedlejsi okno) {
+    if (const auto radky = radkyOkna(hra_, okno)) vypisOkno(nadpisOkna(okno), *radky);
+}
 
 void Terminal::posledni() {
     vypisOkno(texty::nadpisPosledni, radkyPosledniho());
@@ -171,15 +172,20 @@ std::string_view nadpisOkna(Vedlejsi okno) {
     return {};
 }
 
-// The help is read each time it is shown, so that it shows the file as it is now.
-std::vector<std::string> radkyOkna(Vedlejsi okno) {
+std::optional<std::vector<std::string>> radkyOkna(Hra& hra, Vedlejsi okno) {
     switch (okno) {
-        case Vedlejsi::pribeh: return {texty::pribeh.begin(), texty::pribeh.end()};
-        case Vedlejsi::prikazy: return {texty::prikazy.begin(), texty::prikazy.end()};
-        case Vedlejsi::napoveda: return rtf::radky(rtf::nacti(std::string(texty::napovedaSoubor)));
-        case Vedlejsi::about: return {texty::about.begin(), texty::about.end()};
+        case Vedlejsi::pribeh: return std::vector<std::string>(texty::pribeh.begin(), texty::pribeh.end());
+        case Vedlejsi::prikazy: return std::vector<std::string>(texty::prikazy.begin(), texty::prikazy.end());
+        case Vedlejsi::napoveda: {
+            // The window opens with its activation, which loads the help; a file that cannot be
+            // read has shown the error box instead.
+            const auto dokument = hra.RichEdit1Change();
+            if (!dokument) return std::nullopt;
+            return rtf::radky(*dokument);
+        }
+        case Vedlejsi::about: return std::vector<std::string>(texty::about.begin(), texty::about.end());
     }
-    return {};
+    return std::nullopt;
 }
 
 std::vector<std::string> radkyPosledniho() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,10 @@ private:
 };
 
 // What a side window and the final window show, line by line, in both terminal front ends.
+// Nothing for a help that cannot be read: the core has shown the error box, and the window
+// does not open.
 std::string_view nadpisOkna(Vedlejsi okno);
-std::vector<std::string> radkyOkna(Vedlejsi okno);
+std::optional<std::vector<std::string>> radkyOkna(Hra& hra, Vedlejsi okno);
 std::vector<std::string> radkyPosledniho();
 
 }  // namespace kravalon
