@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -120,7 +121,12 @@ public:
 
     Klavesa klavesa() override {
         wint_t c = 0;
-        const int r = get_wch(&c);
+        int r = ERR;
+        // A signal that interrupts the read is no end of the input.
+        do {
+            errno = 0;
+            r = get_wch(&c);
+        } while (r == ERR && errno == EINTR);
         if (r == ERR) return {Klavesa::zadna};
         if (r == KEY_CODE_YES) {
             switch (c) {
