@@ -124,11 +124,11 @@ void Obrazovka::klavesa(const Klavesa& k) {
         };
         for (const auto& [f, p] : fKlavesy)
             if (k.cislo == f) spustMenu(p);
-        if (k.cislo == 9) menu_ = 0, polozka_ = 0;
+        if (k.cislo == 9) otevriMenu(0);
     } else if (k.druh == Klavesa::alt && (k.znak == U'a' || k.znak == U'A')) {
-        menu_ = 0, polozka_ = 0;
+        otevriMenu(0);
     } else if (k.druh == Klavesa::alt && (k.znak == U'd' || k.znak == U'D')) {
-        menu_ = 1, polozka_ = 0;
+        otevriMenu(1);
     } else if (k.druh == Klavesa::enter) {
         if (!hra_.okno.Edit1.readOnly) historie_.pridej(utf8(radek_));
         volej([&] { hra_.Edit1KeyPress(U'\r'); });
@@ -188,27 +188,38 @@ void Obrazovka::upravy(const Klavesa& k) {
     }
 }
 
+// The arrows skip the separators and the items the core has disabled; Konec is always enabled.
+void Obrazovka::otevriMenu(int m) {
+    menu_ = m;
+    polozka_ = -1;
+    dalsiPolozka(1);
+}
+
+void Obrazovka::dalsiPolozka(int smer) {
+    const auto& polozky = *menus[menu_];
+    const int n = static_cast<int>(polozky.size());
+    for (int i = 0; i < n; ++i) {
+        polozka_ = (polozka_ + smer + n) % n;
+        const PolozkaMenu& p = polozky[static_cast<std::size_t>(polozka_)];
+        if (!p.oddelovac && hra_.povoleno(p.polozka)) return;
+    }
+}
+
 void Obrazovka::menuKlavesa(const Klavesa& k) {
     const auto& polozky = *menus[menu_];
-    const auto krok = [&](int smer) {
-        const int n = static_cast<int>(polozky.size());
-        do polozka_ = (polozka_ + smer + n) % n;
-        while (polozky[static_cast<std::size_t>(polozka_)].oddelovac);
-    };
     vse_ = true;  // the drop-down covers the panes
     if (k.druh == Klavesa::escape || (k.druh == Klavesa::funkce && k.cislo == 9)) {
         menu_ = -1;
     } else if (k.druh == Klavesa::vlevo || k.druh == Klavesa::vpravo || k.druh == Klavesa::tabulator) {
-        menu_ = 1 - menu_;
-        polozka_ = 0;
+        otevriMenu(1 - menu_);
     } else if (k.druh == Klavesa::alt && (k.znak == U'a' || k.znak == U'A')) {
-        menu_ = 0, polozka_ = 0;
+        otevriMenu(0);
     } else if (k.druh == Klavesa::alt && (k.znak == U'd' || k.znak == U'D')) {
-        menu_ = 1, polozka_ = 0;
+        otevriMenu(1);
     } else if (k.druh == Klavesa::nahoru) {
-        krok(-1);
+        dalsiPolozka(-1);
     } else if (k.druh == Klavesa::dolu) {
-        krok(1);
+        dalsiPolozka(1);
     } else if (k.druh == Klavesa::enter) {
         const Polozka p = polozky[static_cast<std::size_t>(polozka_)].polozka;
         menu_ = -1;
@@ -415,6 +426,12 @@ void Obrazovka::kresliPrekryv(Prekryv& o) {
     kresliRam(ram, o.nadpis, Barva::okno, Barva::oknoNadpis);
     kresliRadky({ram.y + 1, ram.x + 1, viditelne, w - 2}, {}, 0, Barva::okno, false);
     kresliRadky({ram.y + 1, ram.x + 2, viditelne, cw}, rady, o.od, Barva::okno, o.stred);
+    // A window without a button of its own says how it closes.
+    if (!dole) {
+        const std::u32string_view zavri = U" Enter nebo Esc zavře ";
+        if (static_cast<int>(zavri.size()) + 4 <= w)
+            p_.pis(ram.y + h - 1, ram.x + (w - static_cast<int>(zavri.size())) / 2, zavri, Barva::okno);
+    }
     if (o.od > 0) p_.pis(ram.y + 1, ram.x + w - 1, U"↑", Barva::okno);
     if (o.od < nejvic) p_.pis(ram.y + h - 2 - dole, ram.x + w - 1, U"↓", Barva::okno);
     if (dole) {

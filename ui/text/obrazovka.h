@@ -74,6 +74,8 @@ private:
     template <class F> bool modalni(Prekryv& o, F&& naKlavesu);
     bool posun(Prekryv& o, const Klavesa& k);
     void menuKlavesa(const Klavesa& k);
+    void otevriMenu(int m);
+    void dalsiPolozka(int smer);
     void upravy(const Klavesa& k);
     void spustMenu(Polozka p);
 

@@ -268,10 +268,13 @@ class FullScreen(unittest.TestCase):
         o.pis("s")
         time.sleep(0.2)
         self.assertEqual(o.radky()[28].rstrip(), "Příkaz >>")
-        # Nová hra is disabled: F5 asks nothing; F9 shows it greyed and Enter on it does nothing.
+        # Nová hra is disabled: F5 asks nothing, and the menu's first item to choose is the
+        # next one, Načíst uloženou hru (an empty slot: the error box).
         o.klavesy("Enter", "F5", "F9", "Enter")
-        o.cekejBez("Načíst uloženou hru")
+        o.cekejNa("[ OK ]")
         self.assertNotIn("Confirm", o.obraz())
+        o.klavesy("Enter")
+        o.cekejBez("[ OK ]")
         self.assertIn("** Bomba nainstalována **", o.obraz())
 
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
