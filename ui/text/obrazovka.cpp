@@ -53,10 +53,18 @@ bool ctrl(const Klavesa& k, char pismeno) {
 
 bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
     if (w == sirka && !pane.smazanoOd(revize) && pane.radky.size() == revize.radku) return false;
-    if (w != sirka || pane.smazanoOd(revize) || pane.radky.size() < revize.radku) {
+    if (w != sirka || pane.smazanoOd(revize) || pane.radky.size() < revize.radku || proza) {
         rady.clear();
         revize = {pane.smazani, 0};
         sirka = w;
+    }
+    if (proza) {
+        std::vector<std::u32string> radky;
+        for (const std::string& r : pane.radky) radky.push_back(znaky(r));
+        for (const std::u32string& r : odstavce(radky, w))
+            for (std::u32string& kus : zalom(r, w)) rady.push_back(std::move(kus));
+        revize = pane.revize();
+        return true;
     }
     for (std::size_t i = revize.radku; i < pane.radky.size(); ++i)
         for (std::u32string& kus : zalom(znaky(pane.radky[i]), w)) rady.push_back(std::move(kus));
@@ -64,7 +72,7 @@ bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
     return true;
 }
 
-Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) {}
+Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) { popis_.proza = true; }
 
 int Obrazovka::beh() {
     // Showing the main window activates it: the intro reset.

@@ -38,6 +38,7 @@ public:
         Revize revize;
         int sirka = -1;
         std::vector<std::u32string> rady;
+        bool proza = false;  // the author's line breaks undone where the pane is narrower (odstavce)
         // True when the rows changed; lines appended since the last call are the only ones wrapped.
         bool obnov(const Pane& pane, int sirka);
     };

@@ -129,7 +129,15 @@ void Terminal::vypisZmeny() {
         const auto& radky = panely[i].second->radky;
         if (radky == vypsano_[i]) continue;
         vypis(panely[i].first);
-        for (const std::string& r : radky) vypis(r, true);
+        const int w = sirka_ ? sirka_() - 2 : 0;
+        if (i == 0 && w > 0) {
+            // The description's sentences wrapped anew where the terminal is narrower than its text.
+            std::vector<std::u32string> z;
+            for (const std::string& r : radky) z.push_back(znaky(r));
+            for (const std::u32string& r : odstavce(z, w)) vypis(utf8(r), true);
+        } else {
+            for (const std::string& r : radky) vypis(r, true);
+        }
         vypsano_[i] = radky;
     }
     out_ << std::flush;

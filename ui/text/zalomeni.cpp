@@ -1,5 +1,7 @@
 #include "ui/text/zalomeni.h"
 
+#include <algorithm>
+
 namespace kravalon {
 
 std::u32string znaky(std::string_view s) {
@@ -69,6 +71,51 @@ std::vector<std::u32string> zalom(std::u32string_view r, int sirka) {
     }
     rady.emplace_back(r);
     return rady;
+}
+
+namespace {
+
+constexpr std::u32string_view mala = U"abcdefghijklmnopqrstuvwxyzáäčďéěíľĺňóôöřŕšťúůüýž";
+constexpr std::u32string_view velka = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÄČĎÉĚÍĽĹŇÓÔÖŘŔŠŤÚŮÜÝŽ";
+
+bool male(char32_t c) { return mala.find(c) != std::u32string_view::npos; }
+bool pismeno(char32_t c) { return male(c) || velka.find(c) != std::u32string_view::npos; }
+
+}  // namespace
+
+std::vector<std::u32string> odstavce(const std::vector<std::u32string>& radky, int sirka) {
+    std::size_t sirkaTextu = 0;
+    for (const auto& r : radky) sirkaTextu = std::max(sirkaTextu, r.size());
+    if (sirka < 1 || static_cast<std::size_t>(sirka) >= sirkaTextu) return radky;
+    std::vector<std::u32string> v;
+    bool pokracuje = false;
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        const std::u32string& r = radky[i];
+        if (pokracuje) {
+            while (!v.back().empty() && v.back().back() == U' ') v.back().pop_back();
+            v.back() += U' ';
+            v.back() += r;
+        } else {
+            v.push_back(r);
+        }
+        // The next line's first word would not have fitted after this one.
+        pokracuje = false;
+        if (i + 1 < radky.size() && !r.empty()) {
+            const std::u32string& dalsi = radky[i + 1];
+            // A one-letter word is never left at a line's end in Czech: it goes with the next.
+            std::size_t slovo = dalsi.find(U' ');
+            if (slovo == 1) slovo = dalsi.find(U' ', 2);
+            const std::size_t delkaSlova = slovo == std::u32string::npos ? dalsi.size() : slovo;
+            std::size_t delka = r.size();
+            while (delka > 0 && r[delka - 1] == U' ') --delka;
+            // ... and the sentence goes on: the line ends in a word or a comma, or the next one
+            // begins in lower case. A line ending in a full stop, a number or a sign before a
+            // capital keeps its break.
+            const bool veta = delka > 0 && (pismeno(r[delka - 1]) || r[delka - 1] == U',' || male(dalsi.front()));
+            pokracuje = delkaSlova > 0 && dalsi.front() != U' ' && delka + 1 + delkaSlova > sirkaTextu && veta;
+        }
+    }
+    return v;
 }
 
 }  // namespace kravalon
