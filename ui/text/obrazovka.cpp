@@ -341,7 +341,7 @@ void Obrazovka::kresliVse() {
     const Rozlozeni& r = r_;
     for (int y = 0; y < r.h; ++y) p_.pis(y, 0, mezery(static_cast<std::size_t>(r.w)), Barva::zakladni);
     if (r.male) {
-        p_.pis(0, 0, maly, Barva::zakladni);
+        kresliRadky({0, 0, r.h, r.w}, zalom(maly, r.w), 0, Barva::zakladni, false);
         return;
     }
     kresliRam(r.popisRam, {}, Barva::popis, Barva::popis);
