@@ -30,8 +30,13 @@ pripad() {
 zapis='^kravalon: cannot write to standard output: '
 pripad "output to /dev/full" 1 "${zapis}No space left on device$" '"$KRAVALON" --text < $VSTUP > /dev/full'
 pripad "standard output closed" 1 "${zapis}Bad file descriptor$" '"$KRAVALON" --text < $VSTUP >&-'
+# A pipe whose reading end is closed before the program starts, SIGPIPE ignored as Python
+# leaves it for its children with restore_signals=False.
 pripad "reader gone, SIGPIPE ignored" 1 "${zapis}Broken pipe$" \
-  'trap "" PIPE; "$KRAVALON" --text < $VSTUP | head -c 1 > /dev/null; exit ${PIPESTATUS[0]}'
+  'python3 -c "import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+sys.exit(subprocess.run([os.environ[\"KRAVALON\"], \"--text\"], stdin=open(os.environ[\"VSTUP\"]), stdout=w, restore_signals=False).returncode)"'
 pripad "input a folder" 1 '^kravalon: cannot read standard input: Is a directory$' '"$KRAVALON" --text < tests > /dev/null'
 pripad "end of input" 0 '^$' '"$KRAVALON" --text < $VSTUP > /dev/null'
 exit $((chyby > 0))
