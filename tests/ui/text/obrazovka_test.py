@@ -17,12 +17,12 @@ NEJDELE = 20
 class Obrazovka:
     """One program in a tmux pane of its own server, in a working folder of its own."""
 
-    def __init__(self, sirka, vyska, slozka, volby=("--text",)):
+    def __init__(self, sirka, vyska, slozka, volby=("--text",), lokale="C.UTF-8"):
         self.socket = os.path.join(slozka, "tmux.sock")
         self.status = os.path.join(slozka, "status")
         prikaz = "cd %s && %s %s; echo $? > %s" % (slozka, PROGRAM, " ".join(volby), self.status)
         self.tmux("-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", str(sirka), "-y", str(vyska),
-                  "env", "LC_ALL=C.UTF-8", "sh", "-c", prikaz)
+                  "env", "LC_ALL=" + lokale, "sh", "-c", prikaz)
         self.tmux("set-option", "-t", "t", "remain-on-exit", "on")
 
     def tmux(self, *args):
@@ -89,8 +89,8 @@ class FullScreen(unittest.TestCase):
             o.zavri()
         shutil.rmtree(self.slozka, ignore_errors=True)
 
-    def spust(self, sirka=80, vyska=24, volby=("--text",)):
-        o = Obrazovka(sirka, vyska, self.slozka, volby)
+    def spust(self, sirka=80, vyska=24, volby=("--text",), lokale="C.UTF-8"):
+        o = Obrazovka(sirka, vyska, self.slozka, volby, lokale)
         self.obrazovky.append(o)
         o.cekejNa("Příkaz >>")
         return o
@@ -102,7 +102,14 @@ class FullScreen(unittest.TestCase):
         self.fail("%r not on the screen\n%s" % (text, o.obraz()))
 
     def test_start_screen_new_game_and_a_command(self):
-        o = self.spust()
+        for lokale in ("C.UTF-8", "C"):
+            with self.subTest(lokale=lokale):
+                self.start_screen_new_game_and_a_command(lokale)
+                self.obrazovky.pop().zavri()
+
+    # Whatever the locale, the screen is UTF-8 and a Czech letter one character.
+    def start_screen_new_game_and_a_command(self, lokale):
+        o = self.spust(lokale=lokale)
         r = o.radky()
         self.assertTrue(r[0].startswith(" Akce  Další"), r[0])
         self.assertIn("Vítá Vás hra Kravalon.", r[2])
