@@ -537,10 +537,20 @@ bool Obrazovka::otazka(std::string_view text) {
     bool ano = false;
     modalni(o, [&](const Klavesa& k) {
         const char32_t z = k.druh == Klavesa::psani ? k.znak : 0;
-        if (z == U'a' || z == U'A' || z == U'y' || z == U'Y') return ano = true;
-        if (z == U'n' || z == U'N' || k.druh == Klavesa::escape || ctrl(k, 'c')) return !(ano = false);
-        if (k.druh == Klavesa::enter || z == U' ') return (ano = o.vybrane == 0), true;
-        if (k.druh == Klavesa::vlevo || k.druh == Klavesa::vpravo || k.druh == Klavesa::tabulator) o.vybrane = 1 - o.vybrane;
+        if (z == U'a' || z == U'A' || z == U'y' || z == U'Y') {
+            ano = true;
+            return true;
+        }
+        if (z == U'n' || z == U'N' || k.druh == Klavesa::escape || ctrl(k, 'c')) {
+            ano = false;
+            return true;
+        }
+        if (k.druh == Klavesa::enter || z == U' ') {
+            ano = o.vybrane == 0;
+            return true;
+        }
+        if (k.druh == Klavesa::vlevo || k.druh == Klavesa::vpravo || k.druh == Klavesa::tabulator)
+            o.vybrane = 1 - o.vybrane;
         return false;
     });
     return ano;
@@ -570,7 +580,9 @@ void Obrazovka::vedlejsi(Vedlejsi okno) {
     o.stred = okno != Vedlejsi::napoveda;
     if (!tlacitko.empty()) o.tlacitka.push_back(tlacitko);
     modalni(o, [&](const Klavesa& k) {
-        return k.druh == Klavesa::enter || k.druh == Klavesa::escape || (!posun(o, k) && false);
+        if (k.druh == Klavesa::enter || k.druh == Klavesa::escape) return true;
+        posun(o, k);
+        return false;
     });
 }
 
