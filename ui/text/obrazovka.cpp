@@ -96,7 +96,11 @@ template <class F> void Obrazovka::volej(F&& f) {
         radek_ = std::move(novy);
         kurzor_ = radek_.size();
     }
-    logZpet_ = 0;
+    // A command brings the log's newest line back into view.
+    if (logZpet_ != 0) {
+        logZpet_ = 0;
+        log_.sirka = -1;
+    }
 }
 
 void Obrazovka::spustMenu(Polozka p) { volej([&] { hra_.menu(p); }); }
