@@ -1,9 +1,11 @@
 // Kravalon 3: opens the main window, or plays on the terminal with --text.
 #include <dlfcn.h>
 #include <limits.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +13,8 @@
 
 #include "game/texty.h"
 #include "ui/text/cteni_radku.h"
+#include "ui/text/obrazovka.h"
+#include "ui/text/platno.h"
 #include "ui/text/terminal.h"
 
 namespace {
@@ -34,6 +38,7 @@ constexpr const char* pouziti =
 // What the command line asks for; `konec` is set when the program is to exit at once.
 struct Volby {
     bool text = false;
+    bool plain = false;
     bool konec = false;
     int status = 0;
 };
@@ -44,17 +49,19 @@ Volby volby(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--text") {
             v.text = true;
+        } else if (a == "--plain") {
+            v.text = v.plain = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << pouziti;
-            return {v.text, true, 0};
+            return {v.text, v.plain, true, 0};
         } else if (a == "--version") {
             std::cout << "Kravalon 3 " << kravalon::texty::verze << '\n';
-            return {v.text, true, 0};
+            return {v.text, v.plain, true, 0};
         } else {
             std::cerr << "kravalon: " << (a.starts_with('-') ? "unknown option '" : "unexpected argument '")
                       << a << "'\n"
                       << pouziti;
-            return {v.text, true, 2};
+            return {v.text, v.plain, true, 2};
         }
     }
     return v;
@@ -82,14 +89,39 @@ std::unique_ptr<kravalon::CteniRadku> editor(const char* argv0) {
     return std::unique_ptr<kravalon::CteniRadku>(novy ? novy(stdin, stdout, stderr) : nullptr);
 }
 
-int terminal(const char* argv0) {
+// The full screen's terminal, when a person plays at a terminal that can place the cursor and
+// the screen module is there.
+std::unique_ptr<kravalon::Platno> obrazovka(const char* argv0) {
+    const char* term = std::getenv("TERM");
+    if (!term || !*term || std::string_view(term) == "dumb") return nullptr;
+    void* m = modul(KRAVALON_MODUL_OBRAZOVKY, argv0);
+    using Nove = kravalon::Platno* (*)(std::FILE*, std::FILE*);
+    const auto nove = m ? reinterpret_cast<Nove>(dlsym(m, "kravalon_nove_platno")) : nullptr;
+    return std::unique_ptr<kravalon::Platno>(nove ? nove(stdout, stdin) : nullptr);
+}
+
+int sirkaTerminalu() {
+    winsize w{};
+    return ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) == 0 ? w.ws_col : 0;
+}
+
+int terminal(const char* argv0, bool plain) {
     std::ios::sync_with_stdio(false);
+    const bool naTerminalu = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+    if (naTerminalu && !plain) {
+        if (const auto p = obrazovka(argv0)) {
+            kravalon::Obrazovka o(*p);
+            return o.beh();
+        }
+    }
     if (const auto e = editor(argv0)) {
         kravalon::Terminal t(*e, std::cout);
+        t.naTerminalu(sirkaTerminalu);
         return t.beh();
     }
     // Without the editor, lines are read as they come, with the prompt when a person types them.
     kravalon::Terminal t(std::cin, std::cout, isatty(STDIN_FILENO) == 1);
+    if (naTerminalu) t.naTerminalu(sirkaTerminalu);
     return t.beh();
 }
 
@@ -107,7 +139,7 @@ int main(int argc, char** argv) {
             std::cerr << "kravalon: cannot load the window front end (" << dlerror() << ")"
                       << (tty ? "; playing on the terminal\n" : "\n");
             if (!tty) return 1;
-            return terminal(argv[0]);
+            return terminal(argv[0], v.plain);
         }
         using Lze = int (*)();
         using Spust = int (*)(int*, char**);
@@ -126,5 +158,5 @@ int main(int argc, char** argv) {
 #else
     (void)text;
 #endif
-    return terminal(argv[0]);
+    return terminal(argv[0], v.plain);
 }

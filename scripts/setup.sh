@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation xvfb xauth clang-14 libclang-rt-14-dev libedit-dev pkg-config)
+# the terminal's full screen (play); its tests drive it in a terminal multiplexer (tests)
+packages+=(libncurses-dev tmux)
 # for the install tests: checking the menu entry and metainfo, making the Debian package
 packages+=(desktop-file-utils appstream dpkg-dev file)
 missing=()

@@ -2,8 +2,8 @@
 # installation must hold.
 set -euo pipefail
 # MODULE, the window module, is empty in a build without the window front end; EDITOR is the
-# line editor's module.
-CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-} EDITOR=$8
+# line editor's module, SCREEN the full screen's.
+CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-} EDITOR=$8 SCREEN=$9
 ID=cz.kvelt_software.Kravalon
 SIZES="16 24 32 48 64 128 256"
 tmp=$(mktemp -d)
@@ -26,6 +26,7 @@ expected_files() {
     echo bin/kravalon-start
     [ -z "$MODULE" ] || echo "$LIBDIR/kravalon/$MODULE"
     echo "$LIBDIR/kravalon/$EDITOR"
+    echo "$LIBDIR/kravalon/$SCREEN"
     echo "share/applications/$ID.desktop"
     echo "share/metainfo/$ID.metainfo.xml"
     for n in $SIZES; do echo "share/icons/hicolor/${n}x$n/apps/$ID.png"; done

@@ -113,12 +113,17 @@ if [ -n "$MODULE" ]; then
   [ "$rc" -ne 0 ] && grep -q 'no display' "$tmp/err" && ! grep -q 'cannot load the window front end' "$tmp/err" ||
     fail "the installed window front end: $(cat "$tmp/err")"
 fi
-# At a terminal the installed program loads the line editor from the library folder; from a
-# pipe it loads neither the editor nor libedit.
-printf 'konec\n' | LD_DEBUG=files timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") --text" /dev/null >"$tmp/out" 2>&1 ||
-  fail "the installed program at a terminal: $(cat "$tmp/out")"
-grep -a 'dynamically loaded' "$tmp/out" | grep -F "file=$P/" | grep -Fq "/$LIBDIR/kravalon/$EDITOR " ||
-  fail "the installed program did not load its line editor: $(grep -a 'file=' "$tmp/out" | head)"
+# At a terminal the installed program loads the full screen's module from the library folder,
+# with --plain the line editor's; from a pipe it loads neither module, libedit nor ncurses.
+# F10 (xterm's keys) and Yes end the full screen; the line mode ends at the end of its input.
+for m in "--text:$SCREEN:\033[21~a" "--text --plain:$EDITOR:konec\n"; do
+  volby=${m%%:*} zbytek=${m#*:}
+  modul=${zbytek%%:*} klavesy=${zbytek#*:}
+  printf "$klavesy" | TERM=xterm LD_DEBUG=files timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") $volby" /dev/null >"$tmp/out" 2>&1 ||
+    fail "the installed program at a terminal ($volby): $(cat "$tmp/out")"
+  grep -a 'dynamically loaded' "$tmp/out" | grep -F "file=$P/" | grep -Fq "/$LIBDIR/kravalon/$modul " ||
+    fail "the installed program did not load $modul ($volby): $(grep -a 'file=' "$tmp/out" | head)"
+done
 printf 'konec\n' | LD_DEBUG=files "$P/bin/kravalon" --text >"$tmp/out" 2>&1 || fail "the installed program from a pipe"
-! grep -aq "file=.*\(libedit\|$EDITOR\)" "$tmp/out" || fail "libedit loaded for a pipe"
+! grep -aq "file=.*\(libedit\|libncurses\|$EDITOR\|$SCREEN\)" "$tmp/out" || fail "libedit or ncurses loaded for a pipe"
 echo "launcher: game folder, links, saving and loading, errors all as expected"

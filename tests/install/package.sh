@@ -12,7 +12,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no Maintainer or Description"
 depends=$(field Depends)
-[[ $depends == *libc6* && $depends == *libedit2* ]] || fail "Depends: $depends"
+[[ $depends == *libc6* && $depends == *libedit2* && $depends == *libncursesw6* ]] || fail "Depends: $depends"
 [ -z "$MODULE" ] || [[ $depends == *libqt6widgets6* ]] || fail "Depends without Qt: $depends"
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(pre|post)(inst|rm)$'; then
   fail "the package has maintainer scripts"

@@ -1,5 +1,6 @@
 #include "ui/text/cteni_radku.h"
 
+#include <cerrno>
 #include <istream>
 #include <ostream>
 
@@ -14,7 +15,12 @@ std::optional<std::string> CteniZProudu::prikaz(std::string_view vyzva) {
 
 std::optional<std::string> CteniZProudu::odpoved() {
     std::string radek;
-    if (!std::getline(in_, radek)) return std::nullopt;
+    errno = 0;
+    if (!std::getline(in_, radek)) {
+        // A read error, or a line beyond memory, leaves the stream bad; the end only at its end.
+        if (in_.bad()) chyba_ = errno != 0 ? errno : EIO;
+        return std::nullopt;
+    }
     if (!radek.empty() && radek.back() == '\r') radek.pop_back();
     return radek;
 }

@@ -15,6 +15,8 @@ public:
     virtual std::optional<std::string> prikaz(std::string_view vyzva) = 0;
     // The answer to a Yes/No box; it has no prompt of its own and is no command to recall.
     virtual std::optional<std::string> odpoved() = 0;
+    // After an empty answer: the input failed (errno's value), 0 for its end.
+    virtual int chyba() const { return 0; }
 };
 
 // Lines of a stream, LF or CR LF. The prompt goes to `vyzvy` when there is one.
@@ -23,8 +25,10 @@ public:
     CteniZProudu(std::istream& vstup, std::ostream* vyzvy);
     std::optional<std::string> prikaz(std::string_view vyzva) override;
     std::optional<std::string> odpoved() override;
+    int chyba() const override { return chyba_; }
 
 private:
+    int chyba_ = 0;
     std::istream& in_;
     std::ostream* vyzvy_;
 };

@@ -21,21 +21,41 @@ RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chy
     utf8();
     vystup_ = vystup;
     el_ = el_init("kravalon", vstup, vystup, chyby);
-    historie_ = history_init();
-    HistEvent ev;
-    history(historie_, &ev, H_SETSIZE, velikostHistorie);
-    history(historie_, &ev, H_SETUNIQUE, 1);
     el_set(el_, EL_CLIENTDATA, this);
     el_set(el_, EL_PROMPT, &RadkovyEditor::vyzvaEditoru);
     el_set(el_, EL_EDITOR, "emacs");
-    el_set(el_, EL_HIST, history, historie_);
+    el_set(el_, EL_ADDFN, "kravalon-starsi", "older command", &RadkovyEditor::starsi);
+    el_set(el_, EL_ADDFN, "kravalon-novejsi", "newer command", &RadkovyEditor::novejsi);
+    for (const char* k : {"\033[A", "\033OA", "^P"}) el_set(el_, EL_BIND, k, "kravalon-starsi", nullptr);
+    for (const char* k : {"\033[B", "\033OB", "^N"}) el_set(el_, EL_BIND, k, "kravalon-novejsi", nullptr);
     // Ctrl-C and the like leave the terminal as the editor found it.
     el_set(el_, EL_SIGNAL, 1);
 }
 
-RadkovyEditor::~RadkovyEditor() {
-    el_end(el_);
-    history_end(historie_);
+RadkovyEditor::~RadkovyEditor() { el_end(el_); }
+
+unsigned char RadkovyEditor::starsi(editline* el, int) {
+    RadkovyEditor* ja = nullptr;
+    el_get(el, EL_CLIENTDATA, &ja);
+    const LineInfo* li = el_line(el);
+    return ja->ukaz(ja->historie_.starsi(std::string(li->buffer, static_cast<std::size_t>(li->lastchar - li->buffer))));
+}
+
+unsigned char RadkovyEditor::novejsi(editline* el, int) {
+    RadkovyEditor* ja = nullptr;
+    el_get(el, EL_CLIENTDATA, &ja);
+    return ja->ukaz(ja->historie_.novejsi());
+}
+
+// The whole line replaced; the editor counts in characters, so the lengths come from its
+// wide view of the line.
+unsigned char RadkovyEditor::ukaz(const std::optional<std::string>& prikaz) {
+    if (!prikaz) return CC_REFRESH_BEEP;
+    const LineInfoW* li = el_wline(el_);
+    el_cursor(el_, static_cast<int>(li->lastchar - li->cursor));
+    el_deletestr(el_, static_cast<int>(li->lastchar - li->buffer));
+    if (!prikaz->empty()) el_insertstr(el_, prikaz->c_str());
+    return CC_REDISPLAY;
 }
 
 char* RadkovyEditor::vyzvaEditoru(editline* el) {
@@ -62,13 +82,14 @@ std::optional<std::string> RadkovyEditor::radek(std::string_view vyzva) {
 
 std::optional<std::string> RadkovyEditor::prikaz(std::string_view vyzva) {
     std::optional<std::string> s = radek(vyzva);
-    if (s && !s->empty()) {
-        HistEvent ev;
-        history(historie_, &ev, H_ENTER, s->c_str());
-    }
+    if (s) historie_.pridej(*s);
     return s;
 }
 
-std::optional<std::string> RadkovyEditor::odpoved() { return radek(""); }
+std::optional<std::string> RadkovyEditor::odpoved() {
+    std::optional<std::string> s = radek("");
+    historie_.znovu();
+    return s;
+}
 
 }  // namespace kravalon

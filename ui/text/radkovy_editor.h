@@ -1,15 +1,16 @@
-// Lines typed at a terminal, with line editing and a history of this run's commands
-// (libedit, emacs keys). Only for a terminal: a pipe is read as a plain stream.
+// Lines typed at a terminal, with line editing (libedit, emacs keys) and the history of this
+// run's commands that the window and the full screen keep too. Only for a terminal: a pipe is
+// read as a plain stream.
 #pragma once
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/historie.h"
 #include "ui/text/cteni_radku.h"
 
 struct editline;
-struct history;
 
 namespace kravalon {
 
@@ -25,15 +26,17 @@ public:
     std::optional<std::string> prikaz(std::string_view vyzva) override;
     std::optional<std::string> odpoved() override;
 
-    static constexpr int velikostHistorie = 100;
-
 private:
     std::optional<std::string> radek(std::string_view vyzva);
     static char* vyzvaEditoru(editline* el);
+    // Up and Down: the line being edited becomes an older or newer command.
+    static unsigned char starsi(editline* el, int);
+    static unsigned char novejsi(editline* el, int);
+    unsigned char ukaz(const std::optional<std::string>& prikaz);
 
     std::FILE* vystup_;
     editline* el_;
-    history* historie_;
+    Historie historie_;
     std::string vyzva_;
 };
 

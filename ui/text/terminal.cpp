@@ -1,12 +1,14 @@
 #include "ui/text/terminal.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
-#include "game/rtf.h"
 #include "game/text.h"
 #include "game/texty.h"
+#include "ui/text/zalomeni.h"
 
 namespace kravalon {
 namespace {
@@ -23,6 +25,15 @@ constexpr MenuPrikaz menuPrikazy[] = {
 };
 
 constexpr std::string_view vyzva = "Příkaz >> ";
+constexpr std::string_view jakZacit = "Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.";
+
+// Output that did not reach standard output: one line on standard error, and the status.
+int chybaZapisu() {
+    const int e = errno;
+    std::cerr << "kravalon: cannot write to standard output" << (e ? ": " : "") << (e ? std::strerror(e) : "")
+              << std::endl;
+    return 1;
+}
 
 }  // namespace
 
@@ -37,14 +48,42 @@ int Terminal::beh() {
     smazaniVypsano_ = hra_.okno.Memo4.smazani;
     hra_.aktivace();
     vypisZmeny();
+    if (sirka_) vypis(jakZacit);
+    out_ << std::flush;
+    if (!out_) return chybaZapisu();
 
     while (!zavreno_) {
         const std::optional<std::string> radek = in_.prikaz(vyzva);
-        if (!radek) break;
+        if (!radek) {
+            if (in_.chyba()) return chybaVstupu();
+            break;
+        }
         krok(*radek);
         vypisZmeny();
+        if (!out_) return chybaZapisu();
     }
+    out_ << std::flush;
+    if (!out_) return chybaZapisu();
     return 0;
+}
+
+int Terminal::chybaVstupu() {
+    out_ << std::flush;
+    std::cerr << "kravalon: cannot read standard input: " << std::strerror(in_.chyba()) << std::endl;
+    return 1;
+}
+
+// One line of output; at a terminal wrapped to its width, the rows of an indented line
+// indented alike.
+void Terminal::vypis(std::string_view radek, bool odsazeny) {
+    const int w = sirka_ ? sirka_() : 0;
+    const std::string_view odsazeni = odsazeny ? "  " : "";
+    if (w <= static_cast<int>(odsazeni.size()) + 1) {
+        out_ << odsazeni << radek << '\n';
+        return;
+    }
+    for (const std::u32string& r : zalom(znaky(radek), w - static_cast<int>(odsazeni.size())))
+        out_ << odsazeni << utf8(r) << '\n';
 }
 
 void Terminal::krok(const std::string& radek) {
@@ -60,7 +99,7 @@ void Terminal::krok(const std::string& radek) {
                 return;
             }
         }
-        out_ << "[Menu: :nova :nacist :ulozit :konec :napoveda :about :pribeh :prikazy]\n";
+        vypis("[Menu: :nova :nacist :ulozit :konec :napoveda :about :pribeh :prikazy]");
         return;
     }
     hra_.napis(radek);
@@ -75,7 +114,7 @@ void Terminal::vypisLog() {
         smazaniVypsano_ = log.smazani;
         logVypsano_ = 0;
     }
-    for (; logVypsano_ < log.radky.size(); ++logVypsano_) out_ << log.radky[logVypsano_] << '\n';
+    for (; logVypsano_ < log.radky.size(); ++logVypsano_) vypis(log.radky[logVypsano_]);
 }
 
 void Terminal::vypisZmeny() {
@@ -89,52 +128,79 @@ void Terminal::vypisZmeny() {
     for (std::size_t i = 0; i < std::size(panely); ++i) {
         const auto& radky = panely[i].second->radky;
         if (radky == vypsano_[i]) continue;
-        out_ << panely[i].first << '\n';
-        for (const std::string& r : radky) out_ << "  " << r << '\n';
+        vypis(panely[i].first);
+        const int w = sirka_ ? sirka_() - 2 : 0;
+        if (i == 0 && w > 0) {
+            // The description's sentences wrapped anew where the terminal is narrower than its text.
+            std::vector<std::u32string> z;
+            for (const std::string& r : radky) z.push_back(znaky(r));
+            for (const std::u32string& r : odstavce(z, w)) vypis(utf8(r), true);
+        } else {
+            for (const std::string& r : radky) vypis(r, true);
+        }
         vypsano_[i] = radky;
     }
     out_ << std::flush;
 }
 
 void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky) {
-    out_ << '[' << nadpis << "]\n";
-    for (const std::string& r : radky) out_ << "  " << r << '\n';
+    vypis("[" + std::string(nadpis) + "]");
+    for (const std::string& r : radky) vypis(r, true);
     out_ << std::flush;
 }
 
 bool Terminal::otazka(std::string_view text) {
-    out_ << "[Confirm] " << text << " (a/n)" << std::endl;
+    vypis("[Confirm] " + std::string(text) + " (a/n)");
+    out_ << std::flush;
     const std::optional<std::string> odpoved = in_.odpoved();
     return odpoved == "a" || odpoved == "ano";
 }
 
 void Terminal::chyba(std::string_view zprava) {
-    out_ << "[Kravalon] " << zprava << std::endl;
+    vypis("[Kravalon] " + std::string(zprava));
+    out_ << std::flush;
 }
 
 void Terminal::vedlejsi(Vedlejsi okno) {
-    switch (okno) {
-        case Vedlejsi::pribeh:
-            vypisOkno(texty::nadpisPribeh, {texty::pribeh.begin(), texty::pribeh.end()});
-            break;
-        case Vedlejsi::prikazy:
-            vypisOkno(texty::nadpisPrikazy, {texty::prikazy.begin(), texty::prikazy.end()});
-            break;
-        case Vedlejsi::napoveda:
-            vypisOkno(texty::nadpisNapoveda, rtf::radky(rtf::nacti(std::string(texty::napovedaSoubor))));
-            break;
-        case Vedlejsi::about:
-            vypisOkno(texty::nadpisAbout, {texty::about.begin(), texty::about.end()});
-            break;
-    }
+    if (const auto radky = radkyOkna(hra_, okno)) vypisOkno(nadpisOkna(okno), *radky);
 }
 
 void Terminal::posledni() {
+    vypisOkno(texty::nadpisPosledni, radkyPosledniho());
+    posledniOtevreno_ = true;
+}
+
+std::string_view nadpisOkna(Vedlejsi okno) {
+    switch (okno) {
+        case Vedlejsi::pribeh: return texty::nadpisPribeh;
+        case Vedlejsi::prikazy: return texty::nadpisPrikazy;
+        case Vedlejsi::napoveda: return texty::nadpisNapoveda;
+        case Vedlejsi::about: return texty::nadpisAbout;
+    }
+    return {};
+}
+
+std::optional<std::vector<std::string>> radkyOkna(Hra& hra, Vedlejsi okno) {
+    switch (okno) {
+        case Vedlejsi::pribeh: return std::vector<std::string>(texty::pribeh.begin(), texty::pribeh.end());
+        case Vedlejsi::prikazy: return std::vector<std::string>(texty::prikazy.begin(), texty::prikazy.end());
+        case Vedlejsi::napoveda: {
+            // The window opens with its activation, which loads the help; a file that cannot be
+            // read has shown the error box instead.
+            const auto dokument = hra.RichEdit1Change();
+            if (!dokument) return std::nullopt;
+            return rtf::radky(*dokument);
+        }
+        case Vedlejsi::about: return std::vector<std::string>(texty::about.begin(), texty::about.end());
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> radkyPosledniho() {
     std::vector<std::string> radky(texty::konec.begin(), texty::konec.end());
     radky.push_back("Heslo: " + std::string(texty::heslo));
     radky.insert(radky.end(), texty::soutez.begin(), texty::soutez.end());
-    vypisOkno(texty::nadpisPosledni, radky);
-    posledniOtevreno_ = true;
+    return radky;
 }
 
 void Terminal::zavri() { zavreno_ = true; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,17 @@ public:
 
     Hra& hra() { return hra_; }
 
+    // A person reads the lines at a terminal: each is wrapped to the width `sirka` gives at
+    // that moment, pane lines keeping their indent, and one line at start says how to begin.
+    void naTerminalu(int (*sirka)()) { sirka_ = sirka; }
+
 private:
     void krok(const std::string& radek);
     void vypisLog();
     void vypisZmeny();
     void vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky);
+    void vypis(std::string_view radek, bool odsazeny = false);
+    int chybaVstupu();
 
     std::unique_ptr<CteniRadku> proud_;
     CteniRadku& in_;
@@ -43,6 +50,14 @@ private:
     std::size_t logVypsano_ = 0;
     std::uint64_t smazaniVypsano_ = 0;
     std::array<std::vector<std::string>, 5> vypsano_;
+    int (*sirka_)() = nullptr;
 };
+
+// What a side window and the final window show, line by line, in both terminal front ends.
+// Nothing for a help that cannot be read: the core has shown the error box, and the window
+// does not open.
+std::string_view nadpisOkna(Vedlejsi okno);
+std::optional<std::vector<std::string>> radkyOkna(Hra& hra, Vedlejsi okno);
+std::vector<std::string> radkyPosledniho();
 
 }  // namespace kravalon

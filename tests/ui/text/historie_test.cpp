@@ -39,7 +39,7 @@ std::string krat(std::string_view klavesa, int n) {
     return s;
 }
 
-// `kravalon --text` on the slave side of a pseudo-terminal, started in the test's working folder.
+// `kravalon --text --plain` on the slave side of a pseudo-terminal, started in the test's working folder.
 class Program {
 public:
     explicit Program(const char* lcAll) {
@@ -50,7 +50,7 @@ public:
         if (pid_ == 0) {
             setenv("TERM", "xterm", 1);
             setenv("LC_ALL", lcAll, 1);
-            execl(KRAVALON_PROGRAM, KRAVALON_PROGRAM, "--text", static_cast<char*>(nullptr));
+            execl(KRAVALON_PROGRAM, KRAVALON_PROGRAM, "--text", "--plain", static_cast<char*>(nullptr));
             _exit(127);
         }
     }

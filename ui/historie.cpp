@@ -1,4 +1,4 @@
-#include "ui/qt/historie.h"
+#include "ui/historie.h"
 
 void Historie::pridej(const std::string& prikaz) {
     if (!prikaz.empty() && (zaznamy_.empty() || zaznamy_.back() != prikaz)) {

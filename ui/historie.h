@@ -1,5 +1,6 @@
 // The commands sent from the command line in this run, walked with Up and Down as in any
-// interactive-fiction player. Only the command line's editing uses it; the game never sees it.
+// interactive-fiction player. Only the command line's editing uses it (the window and both
+// terminal modes); the game never sees it.
 #pragma once
 #include <cstddef>
 #include <deque>

@@ -1,0 +1,78 @@
+// The full screen from a key to the updated terminal, at 200 × 60 with a 20 000-line command
+// log: a letter typed into the command line, and a command that walks to another room. The
+// screen goes to /dev/null through ncurses as it would to a terminal.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "ui/text/ncurses_platno.h"
+#include "ui/text/obrazovka.h"
+
+namespace {
+
+using kravalon::Klavesa;
+
+struct Hra200x60 {
+    std::FILE* ven = nullptr;
+    std::FILE* dovnitr = nullptr;
+    std::unique_ptr<kravalon::Platno> platno;
+    std::unique_ptr<kravalon::Obrazovka> o;
+
+    Hra200x60() {
+        if (chdir(KRAVALON_SOURCE_DIR) != 0) std::abort();
+        setenv("TERM", "xterm-256color", 1);
+        setenv("LINES", "60", 1);
+        setenv("COLUMNS", "200", 1);
+        ven = std::fopen("/dev/null", "w");
+        dovnitr = std::fopen("/dev/null", "r");
+        platno = kravalon::ncursesPlatno(ven, dovnitr);
+        if (!platno) std::abort();
+        o = std::make_unique<kravalon::Obrazovka>(*platno);
+        o->klavesa({Klavesa::funkce, 0, 5});  // a new game
+        auto& log = o->hra().okno.Memo4;
+        for (int i = 0; i < 20000; ++i)
+            log.add(">> Řádek " + std::to_string(i) + " záznamu vykonaných příkazů, dost dlouhý na to, aby se zalomil.");
+        o->kresli();
+    }
+    ~Hra200x60() {
+        o.reset();
+        platno.reset();
+        std::fclose(ven);
+        std::fclose(dovnitr);
+    }
+};
+
+Hra200x60& hra() {
+    static Hra200x60 h;
+    return h;
+}
+
+void klavesa_v_prikazovem_radku(benchmark::State& state) {
+    auto& o = *hra().o;
+    bool psat = true;
+    for (auto _ : state) {
+        o.klavesa(psat ? Klavesa{Klavesa::psani, U'ž'} : Klavesa{Klavesa::zpet});
+        psat = !psat;
+    }
+}
+BENCHMARK(klavesa_v_prikazovem_radku);
+
+void prikaz_chuze(benchmark::State& state) {
+    auto& o = *hra().o;
+    bool sever = true;
+    for (auto _ : state) {
+        o.klavesa({Klavesa::psani, sever ? U's' : U'j'});
+        o.klavesa({Klavesa::enter});
+        sever = !sever;
+    }
+    state.counters["log"] = static_cast<double>(o.hra().okno.Memo4.radky.size());
+}
+BENCHMARK(prikaz_chuze);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""The full screen as a person sees it: `kravalon --text` in a tmux pane, keys sent to it and
+the screen read back with capture-pane. Run as: obrazovka_test.py PROGRAM SOURCE_DIR."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = SOURCE = None
+# Only so that a fault fails a test instead of hanging it.
+NEJDELE = 20
+
+
+class Obrazovka:
+    """One program in a tmux pane of its own server, in a working folder of its own."""
+
+    def __init__(self, sirka, vyska, slozka, volby=("--text",), lokale="C.UTF-8"):
+        self.socket = os.path.join(slozka, "tmux.sock")
+        self.status = os.path.join(slozka, "status")
+        prikaz = "cd %s && %s %s; echo $? > %s" % (slozka, PROGRAM, " ".join(volby), self.status)
+        self.tmux("-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", str(sirka), "-y", str(vyska),
+                  "env", "LC_ALL=" + lokale, "sh", "-c", prikaz)
+        self.tmux("set-option", "-t", "t", "remain-on-exit", "on")
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-S", self.socket, *args], check=True, capture_output=True,
+                              text=True).stdout
+
+    def obraz(self):
+        return self.tmux("capture-pane", "-p", "-t", "t")
+
+    def radky(self):
+        return self.obraz().split("\n")
+
+    def klavesy(self, *k):
+        for klavesa in k:
+            self.tmux("send-keys", "-t", "t", klavesa)
+
+    def pis(self, text):
+        self.tmux("send-keys", "-t", "t", "-l", text)
+
+    def cekej(self, podminka, popis):
+        """The screen once `podminka(screen)` holds; fails with the screen when it never does."""
+        konec = time.monotonic() + NEJDELE
+        while True:
+            obraz = self.obraz()
+            if podminka(obraz):
+                return obraz
+            if time.monotonic() > konec:
+                raise AssertionError("never on the screen: %s\n%s" % (popis, obraz))
+            time.sleep(0.05)
+
+    def cekejNa(self, text):
+        return self.cekej(lambda o: text in o, text)
+
+    def cekejBez(self, text):
+        return self.cekej(lambda o: text not in o, "no more " + text)
+
+    def konecStatus(self):
+        konec = time.monotonic() + NEJDELE
+        def precteno():
+            if not os.path.exists(self.status):
+                return ""
+            with open(self.status) as f:
+                return f.read().strip()
+        while not precteno():
+            if time.monotonic() > konec:
+                raise AssertionError("the program did not end\n" + self.obraz())
+            time.sleep(0.05)
+        return int(precteno())
+
+    def zavri(self):
+        subprocess.run(["tmux", "-S", self.socket, "kill-server"], capture_output=True)
+
+
+class FullScreen(unittest.TestCase):
+    def setUp(self):
+        self.slozka = tempfile.mkdtemp(prefix="kravalon-obrazovka-")
+        shutil.copytree(os.path.join(SOURCE, "data"), os.path.join(self.slozka, "data"))
+        shutil.copy(os.path.join(SOURCE, "napoveda.hlp"), self.slozka)
+        os.mkdir(os.path.join(self.slozka, "save"))
+        self.obrazovky = []
+
+    def tearDown(self):
+        for o in self.obrazovky:
+            o.zavri()
+        shutil.rmtree(self.slozka, ignore_errors=True)
+
+    def spust(self, sirka=80, vyska=24, volby=("--text",), lokale="C.UTF-8"):
+        o = Obrazovka(sirka, vyska, self.slozka, volby, lokale)
+        self.obrazovky.append(o)
+        o.cekejNa("Příkaz >>")
+        return o
+
+    def radekS(self, o, text):
+        for i, r in enumerate(o.radky()):
+            if text in r:
+                return i, r
+        self.fail("%r not on the screen\n%s" % (text, o.obraz()))
+
+    def test_start_screen_new_game_and_a_command(self):
+        for lokale in ("C.UTF-8", "C"):
+            with self.subTest(lokale=lokale):
+                self.start_screen_new_game_and_a_command(lokale)
+                self.obrazovky.pop().zavri()
+
+    # Whatever the locale, the screen is UTF-8 and a Czech letter one character.
+    def start_screen_new_game_and_a_command(self, lokale):
+        o = self.spust(lokale=lokale)
+        r = o.radky()
+        self.assertTrue(r[0].startswith(" Akce  Další"), r[0])
+        self.assertIn("Vítá Vás hra Kravalon.", r[2])
+        self.assertIn("ver. 3.1.3", r[23])
+        self.assertTrue(r[22].startswith("Příkaz >>"), r[22])
+        # The window's arrangement: the description across the top, below it the log on the
+        # left, VIDÍŠ in the middle and INVENTÁŘ on the right, the advert under the log.
+        y, vidis = self.radekS(o, "VIDÍŠ")
+        self.assertIn("INVENTÁŘ", vidis)
+        self.assertLess(vidis.index("VIDÍŠ"), vidis.index("INVENTÁŘ"))
+        self.assertGreater(y, 2)
+        self.assertIn("Nevidíš nic", r[y + 1])
+        self.assertIn("Nic u sebe nemáš", r[y + 1])
+        self.assertIn("www.kvelt-software.cz/kravalon", r[21])
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        # Czech letters edit as one character each: one ž deleted, the object word begins
+        # at the ninth character.
+        o.pis("zkoumejžžceduli")
+        o.klavesy(*["Left"] * 6, "BSpace", "Enter")
+        o.cekejNa(">> Na ceduli je honosný")
+        o.pis("s")
+        o.klavesy("Enter")
+        obraz = o.cekejNa(">> Jdeš na sever")
+        self.assertIn("Hlavní vchod do školy.", obraz)
+        y, _ = self.radekS(o, "VIDÍŠ")
+        self.assertIn("│ Sever  │", o.radky()[y + 1])  # the exits beside VIDÍŠ, centred
+        self.assertIn("│  Jih   │", o.radky()[y + 2])
+        self.assertEqual(o.radky()[22].rstrip(), "Příkaz >>")
+        # Up brings the commands back, newest first.
+        o.klavesy("Up")
+        o.cekej(lambda s: s.split("\n")[22].rstrip() == "Příkaz >> s", "s recalled")
+        o.klavesy("Up")
+        o.cekej(lambda s: s.split("\n")[22].rstrip() == "Příkaz >> zkoumejžceduli", "the cedule recalled")
+
+    def test_each_box_and_window_opens_over_the_screen_and_closes(self):
+        o = self.spust()
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        okna = [("F1", "Kravalon - Nápověda", "Kravalon 3 – Nápověda", None),
+                ("F4", "Jak to všechno začalo", "Chodíš do čtvrtého ročníku", "[ Už je mi to jasný ]"),
+                ("F6", "Seznam příkazů", "nainstaluj bombu", "[ Budu si to pamatovat ]"),
+                ("F8", "Kravalon - About", "KRAVALON 3", "[ Tak fajn ]")]
+        for klavesa, nadpis, text, tlacitko in okna:
+            for zavri in ("Enter", "Escape"):
+                with self.subTest(okno=nadpis, zavri=zavri):
+                    o.klavesy(klavesa)
+                    obraz = o.cekejNa(nadpis)
+                    self.assertIn(text, obraz)
+                    if tlacitko:
+                        self.assertIn(tlacitko, obraz)
+                    o.klavesy(zavri)
+                    o.cekejBez(nadpis)
+                    self.assertIn("VIDÍŠ", o.obraz())
+        # The help scrolls: its end comes into view and the top goes out of it.
+        o.klavesy("F1")
+        o.cekejNa("Kravalon 3 – Nápověda")
+        o.klavesy("End")
+        o.cekejBez("Kravalon 3 – Nápověda")
+        o.klavesy("Escape")
+        # The error box: no saved game in the slot.
+        o.klavesy("F3")
+        obraz = o.cekejNa("[ OK ]")
+        _, nadpis = self.radekS(o, "Kravalon ─")
+        self.assertIn("┌", nadpis)
+        o.klavesy("Enter")
+        o.cekejBez("[ OK ]")
+        # The menu bar: F9 opens Akce with its items, Right goes to Další, Escape closes.
+        o.klavesy("F9")
+        obraz = o.cekejNa("Načíst uloženou hru")
+        self.assertIn("Konec", obraz)
+        o.klavesy("Right")
+        o.cekejNa("Nápověda")
+        o.cekejBez("Načíst uloženou hru")
+        o.klavesy("Escape")
+        o.cekejBez("Nápověda ")
+        # Alt+D, the story chosen with the arrows and Enter.
+        o.klavesy("M-d", "Down", "Down", "Enter")
+        o.cekejNa("Jak to všechno začalo")
+        o.klavesy("Enter")
+        o.cekejBez("Jak to všechno začalo")
+
+    def test_yes_no_both_ways_and_f10(self):
+        o = self.spust()
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        o.pis("s")
+        o.klavesy("Enter")
+        o.cekejNa(">> Jdeš na sever")
+        # No: the game goes on where it was.
+        o.klavesy("F5")
+        obraz = o.cekejNa("Opravdu chcete začít novou hru ?")
+        self.assertIn("[ Yes ]  [ No ]", obraz)
+        o.klavesy("n")
+        o.cekejBez("Opravdu chcete")
+        self.assertIn(">> Jdeš na sever", o.obraz())
+        # Yes, preselected: a new game clears the log.
+        o.klavesy("F5")
+        o.cekejNa("Opravdu chcete začít novou hru ?")
+        o.klavesy("Enter")
+        o.cekejBez(">> Jdeš na sever")
+        self.assertIn(">> Spuštění hry", o.obraz())
+        self.assertIn("Stojíš před budovou školy", o.obraz())
+        # F10 asks; Escape is No, then Yes ends the program with status 0.
+        o.klavesy("F10")
+        o.cekejNa("Confirm")
+        o.klavesy("Escape")
+        o.cekejBez("Confirm")
+        o.klavesy("F10")
+        o.cekejNa("Confirm")
+        o.klavesy("a")
+        self.assertEqual(o.konecStatus(), 0)
+
+    def test_resize_reflows_and_a_small_terminal_is_asked_to_grow(self):
+        o = self.spust(120, 40)
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        r = o.radky()
+        self.assertIn("Další hry a programy najdete na www.kvelt-software.cz", r[39])
+        self.assertIn("Střední průmyslová škola", o.obraz())
+        self.assertEqual(len(r[1].rstrip()), 120)
+        o.tmux("resize-window", "-t", "t", "-x", "80", "-y", "24")
+        o.cekej(lambda s: len(s.split("\n")[1].rstrip()) == 80, "the description box 80 wide")
+        r = o.radky()
+        self.assertNotIn("Další hry a programy", r[23])
+        self.assertIn("ver. 3.1.3", r[23])
+        self.assertIn(">> Spuštění hry", o.obraz())
+        self.assertTrue(r[22].startswith("Příkaz >>"), r[22])
+        for radek in r:
+            self.assertLessEqual(len(radek.rstrip()), 80, radek)
+        o.tmux("resize-window", "-t", "t", "-x", "70", "-y", "20")
+        obraz = o.cekejNa("Zvětši terminál aspoň na 80 × 24 znaků")
+        self.assertNotIn("VIDÍŠ", obraz)
+        o.tmux("resize-window", "-t", "t", "-x", "80", "-y", "24")
+        o.cekejNa("VIDÍŠ")
+
+    def test_the_game_to_its_end_and_back(self):
+        # The walk of the golden transcript, typed; ':nova' is F5 here.
+        with open(os.path.join(SOURCE, "tests/e2e/walkthrough.in"), encoding="utf-8") as f:
+            radky = f.read().split("\n")
+        o = self.spust(100, 30)
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        konec = len(radky) - 1 - radky[::-1].index("nainstaluj bombu")
+        for r in radky[1:konec]:
+            if r:
+                o.pis(r)
+            o.klavesy("Enter")
+        # PgUp scrolls the long log back, PgDn brings its newest line into view again.
+        nejnovejsi = o.cekejNa(">> Vypadá sice trochu divně")
+        o.klavesy("PPage", "PPage")
+        o.cekejBez(">> Vypadá sice trochu divně")
+        o.klavesy("NPage", "NPage")
+        self.assertEqual(o.cekejNa(">> Vypadá sice trochu divně"), nejnovejsi)
+        o.pis("nainstaluj bombu")
+        o.klavesy("Enter")
+        obraz = o.cekejNa("A jak to skončí ....")
+        self.assertIn("Heslo: ROŽ", obraz)
+        # The final window closed: the intro reset runs, the command line stays read-only.
+        o.klavesy("Escape")
+        o.cekejBez("A jak to skončí ....")
+        self.assertIn("** Bomba nainstalována **", o.obraz())
+        o.pis("s")
+        time.sleep(0.2)
+        self.assertEqual(o.radky()[28].rstrip(), "Příkaz >>")
+        # Nová hra is disabled: F5 asks nothing, and the menu's first item to choose is the
+        # next one, Načíst uloženou hru (an empty slot: the error box).
+        o.klavesy("Enter", "F5", "F9", "Enter")
+        o.cekejNa("[ OK ]")
+        self.assertNotIn("Confirm", o.obraz())
+        o.klavesy("Enter")
+        o.cekejBez("[ OK ]")
+        self.assertIn("** Bomba nainstalována **", o.obraz())
+
+    def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
+        o = self.spust(60, 30, ("--text", "--plain"))
+        o.cekejNa("Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.")
+        o.pis(":nova")
+        o.klavesy("Enter")
+        o.cekejNa("[Vidíš]")
+        radky = [r.rstrip() for r in o.tmux("capture-pane", "-p", "-J", "-t", "t", "-S", "-200").split("\n")]
+        # No row is wider than the terminal, the description's rows keep its indent, and
+        # no word is broken.
+        for r in radky:
+            self.assertLessEqual(len(r), 60, r)
+        i = radky.index("[Popis]", [j for j, r in enumerate(radky) if r.endswith(":nova")][0])
+        popis = radky[i + 1:radky.index("[Východy]", i)]
+        self.assertGreater(len(popis), 5)
+        for r in popis:
+            self.assertTrue(r == "" or r.startswith("  "), r)
+        slova = " ".join(r.strip() for r in popis).split()
+        with open(os.path.join(SOURCE, "data/predsk.dat"), encoding="cp1250") as f:
+            self.assertEqual(slova, f.read().split())
+
+
+if __name__ == "__main__":
+    PROGRAM, SOURCE = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,73 @@
+// Lines wrapped for the terminal: at the last blank that fits, a word longer than a row broken
+// where the row ends, and UTF-8 counted in characters.
+#include "ui/text/zalomeni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kravalon {
+namespace {
+
+struct Pripad {
+    std::string radek;
+    int sirka;
+    std::vector<std::string> rady;
+};
+
+class Zalomeni : public ::testing::TestWithParam<Pripad> {};
+
+TEST_P(Zalomeni, RowsOfAtMostTheWidth) {
+    const Pripad& p = GetParam();
+    std::vector<std::string> rady;
+    for (const std::u32string& r : zalom(znaky(p.radek), p.sirka)) rady.push_back(utf8(r));
+    EXPECT_EQ(rady, p.rady);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Zalomeni, ::testing::Values(
+    Pripad{"", 10, {""}},
+    Pripad{"krátký", 10, {"krátký"}},
+    // exactly the width: one row; a character more: broken at the blank
+    Pripad{"žluťoučký kůň", 13, {"žluťoučký kůň"}},
+    Pripad{"žluťoučký kůň", 12, {"žluťoučký", "kůň"}},
+    // the blanks at a break are dropped, those inside a row kept
+    Pripad{"a  b    c", 4, {"a  b", "c"}},
+    // a word longer than a row
+    Pripad{"www.kvelt-software.cz/kravalon", 12, {"www.kvelt-so", "ftware.cz/kr", "avalon"}},
+    Pripad{"ab dlouhéslovo", 5, {"ab", "dlouh", "éslov", "o"}},
+    // a line of blanks only, and a leading blank kept
+    Pripad{" ", 5, {" "}},
+    Pripad{"      ", 3, {"   ", "   "}},
+    Pripad{" x y", 2, {" x", "y"}},
+    Pripad{"abc", 0, {"a", "b", "c"}}));
+
+// The author wrapped at 20 characters: "ccc" did not fit after the first line, so the two are
+// one sentence; "d" would have fitted after "bbb", so that break was the author's own.
+TEST(Odstavce, JoinOnlyTheLinesTheTextsWidthBroke) {
+    const std::vector<std::u32string> radky = {U"aaaa aaaa aaaa aaaa", U"ccc bbb", U"d", U"", U"eeee"};
+    EXPECT_EQ(odstavce(radky, 10), (std::vector<std::u32string>{U"aaaa aaaa aaaa aaaa ccc bbb", U"d", U"", U"eeee"}));
+    EXPECT_EQ(odstavce(radky, 19), radky);
+    EXPECT_EQ(odstavce(radky, 25), radky);
+    // a line beginning with a blank starts anew
+    EXPECT_EQ(odstavce({U"aaaa aaaa", U" bb"}, 5), (std::vector<std::u32string>{U"aaaa aaaa", U" bb"}));
+    // a sentence goes on after a word, a comma, or into a lower-case word; not after a full
+    // stop or a number before a capital
+    EXPECT_EQ(odstavce({U"Je tu den:", U"dnes"}, 5), (std::vector<std::u32string>{U"Je tu den: dnes"}));
+    EXPECT_EQ(odstavce({U"Je tu kůň,", U"Žán"}, 5), (std::vector<std::u32string>{U"Je tu kůň, Žán"}));
+    EXPECT_EQ(odstavce({U"Je tu kůň", U"Žán"}, 5), (std::vector<std::u32string>{U"Je tu kůň Žán"}));
+    EXPECT_EQ(odstavce({U"Je tu kůň.", U"Žán"}, 5), (std::vector<std::u32string>{U"Je tu kůň.", U"Žán"}));
+    // "s" went to the next line with its word: "s psem" would not have fitted
+    EXPECT_EQ(odstavce({U"aaaa aaaa.", U"Bbb ccc", U"s psem"}, 5),
+              (std::vector<std::u32string>{U"aaaa aaaa.", U"Bbb ccc s psem"}));
+    EXPECT_EQ(odstavce({U"Volba - F3", U"Nápověda"}, 5), (std::vector<std::u32string>{U"Volba - F3", U"Nápověda"}));
+}
+
+TEST(Znaky, MalformedBytesBecomeOneReplacementEach) {
+    EXPECT_EQ(znaky("a\xC3"), U"a\uFFFD");
+    EXPECT_EQ(znaky("\xE2\x82x"), U"\uFFFD\uFFFDx");
+    EXPECT_EQ(utf8(znaky("Příkaz >> 😀")), "Příkaz >> 😀");
+}
+
+}  // namespace
+}  // namespace kravalon

@@ -1,0 +1,189 @@
+#include "ui/text/ncurses_platno.h"
+
+#include <langinfo.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+
+namespace kravalon {
+namespace {
+
+// A role's colours: in 8, 256 and direct colour, and its attributes with and without colour.
+struct Vzhled {
+    short popredi8, pozadi8;
+    short popredi256, pozadi256;
+    int popredi24, pozadi24;  // 0xRRGGBB, -1 for the terminal's own
+    attr_t barevne, cernobile;
+};
+
+constexpr short vychozi = -1;
+// Indexed in the order of Barva.
+constexpr Vzhled vzhledy[] = {
+    {vychozi, vychozi, vychozi, vychozi, -1, -1, A_NORMAL, A_NORMAL},                          // zakladni
+    {COLOR_GREEN, COLOR_BLACK, 46, 16, 0x00FF00, 0x000000, A_BOLD, A_BOLD},                     // popis
+    {COLOR_WHITE, COLOR_BLACK, 231, 242, 0xFFFFFF, 0x808080, A_NORMAL, A_NORMAL},               // log
+    {vychozi, vychozi, vychozi, vychozi, -1, -1, A_BOLD, A_BOLD},                               // reklama
+    {COLOR_CYAN, vychozi, 30, vychozi, 0x008080, -1, A_BOLD, A_BOLD},                           // vychody
+    {COLOR_RED, vychozi, 196, vychozi, 0xFF0000, -1, A_BOLD, A_BOLD | A_UNDERLINE},             // nadpis
+    {COLOR_BLUE, vychozi, 21, vychozi, 0x0000FF, -1, A_BOLD, A_BOLD},                           // firma
+    {COLOR_BLACK, COLOR_WHITE, 16, 250, 0x000000, 0xC0C0C0, A_NORMAL, A_REVERSE},               // lista
+    {COLOR_WHITE, COLOR_BLUE, 231, 18, 0xFFFFFF, 0x000080, A_BOLD, A_BOLD},                     // listaVybrana
+    {COLOR_BLACK, COLOR_WHITE, 244, 250, 0x808080, 0xC0C0C0, A_DIM, A_REVERSE | A_DIM},         // listaSeda
+    {COLOR_BLACK, COLOR_WHITE, 16, 250, 0x000000, 0xC0C0C0, A_NORMAL, A_NORMAL},                // okno
+    {COLOR_WHITE, COLOR_BLUE, 231, 18, 0xFFFFFF, 0x000080, A_BOLD, A_BOLD | A_REVERSE},         // oknoNadpis
+    {COLOR_WHITE, COLOR_BLACK, 231, 16, 0xFFFFFF, 0x000000, A_BOLD, A_BOLD | A_REVERSE},        // tlacitko
+};
+static_assert(std::size(vzhledy) == static_cast<std::size_t>(Barva::pocet));
+
+void utf8Locale() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// The terminal's description can place the cursor anywhere.
+bool adresovatelny(std::FILE* vystup) {
+    int chyba = 0;
+    if (setupterm(nullptr, fileno(vystup), &chyba) != OK) return false;
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    const bool lze = cup && cup != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    return lze;
+}
+
+class NcursesPlatno : public Platno {
+public:
+    explicit NcursesPlatno(SCREEN* s) : screen_(s) {
+        set_term(s);
+        raw();  // Ctrl-C comes as a key: it asks as F10 does
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        set_escdelay(25);
+        if (has_colors() && start_color() == OK) {
+            use_default_colors();
+            barevne_ = true;
+            for (std::size_t i = 1; i < std::size(vzhledy); ++i) {
+                const Vzhled& v = vzhledy[i];
+                short p = v.popredi8, z = v.pozadi8;
+                if (COLORS > 256) {
+                    // direct colour: a colour number is the RGB value itself
+                    init_extended_pair(static_cast<int>(i), v.popredi24, v.pozadi24);
+                    continue;
+                }
+                if (COLORS >= 256) p = v.popredi256, z = v.pozadi256;
+                init_pair(static_cast<short>(i), p, z);
+            }
+        }
+    }
+    ~NcursesPlatno() override {
+        endwin();
+        delscreen(screen_);
+    }
+
+    int sirka() const override { return COLS; }
+    int vyska() const override { return LINES; }
+
+    void pis(int y, int x, std::u32string_view text, Barva b) override {
+        if (y < 0 || y >= LINES || x >= COLS) return;
+        if (x < 0) {
+            if (static_cast<std::size_t>(-x) >= text.size()) return;
+            text.remove_prefix(static_cast<std::size_t>(-x));
+            x = 0;
+        }
+        const auto n = std::min(text.size(), static_cast<std::size_t>(COLS - x));
+        const auto i = static_cast<std::size_t>(b);
+        attr_set(barevne_ ? vzhledy[i].barevne : vzhledy[i].cernobile, barevne_ ? static_cast<short>(i) : 0, nullptr);
+        siroky_.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+        for (wchar_t& c : siroky_)
+            if (c < 0x20 || c == 0x7F) c = L'?';
+        mvaddnwstr(y, x, siroky_.c_str(), static_cast<int>(n));
+    }
+
+    void kurzor(int y, int x) override { y_ = y, x_ = x; }
+
+    void ukaz() override {
+        if (y_ >= 0) {
+            curs_set(1);
+            move(y_, x_);
+        } else {
+            curs_set(0);
+        }
+        refresh();
+    }
+
+    void prekresli() override { clearok(curscr, TRUE); }
+
+    Klavesa klavesa() override {
+        wint_t c = 0;
+        int r = ERR;
+        // A signal that interrupts the read is no end of the input.
+        do {
+            errno = 0;
+            r = get_wch(&c);
+        } while (r == ERR && errno == EINTR);
+        if (r == ERR) return {Klavesa::zadna};
+        if (r == KEY_CODE_YES) {
+            switch (c) {
+                case KEY_ENTER: return {Klavesa::enter};
+                case KEY_BACKSPACE: return {Klavesa::zpet};
+                case KEY_DC: return {Klavesa::smaz};
+                case KEY_LEFT: return {Klavesa::vlevo};
+                case KEY_RIGHT: return {Klavesa::vpravo};
+                case KEY_HOME: return {Klavesa::domu};
+                case KEY_END: return {Klavesa::konec};
+                case KEY_UP: return {Klavesa::nahoru};
+                case KEY_DOWN: return {Klavesa::dolu};
+                case KEY_PPAGE: return {Klavesa::stranaNahoru};
+                case KEY_NPAGE: return {Klavesa::stranaDolu};
+                case KEY_RESIZE: return {Klavesa::velikost};
+                default:
+                    if (c >= KEY_F(1) && c <= KEY_F(12)) return {Klavesa::funkce, 0, static_cast<int>(c - KEY_F0)};
+                    return {Klavesa::psani, 0};
+            }
+        }
+        switch (c) {
+            case L'\r':
+            case L'\n': return {Klavesa::enter};
+            case 0x7F:
+            case 0x08: return {Klavesa::zpet};
+            case L'\t': return {Klavesa::tabulator};
+            case 0x1B: {
+                // Escape alone, or Alt with a letter: the letter follows at once.
+                timeout(30);
+                wint_t d = 0;
+                const int s = get_wch(&d);
+                timeout(-1);
+                if (s == OK && d >= 0x20 && d != 0x7F) return {Klavesa::alt, static_cast<char32_t>(d)};
+                // Another key right after Escape is a key of its own.
+                if (s == KEY_CODE_YES) ungetch(static_cast<int>(d));
+                if (s == OK) unget_wch(static_cast<wchar_t>(d));
+                return {Klavesa::escape};
+            }
+            default: return {Klavesa::psani, static_cast<char32_t>(c)};
+        }
+    }
+
+private:
+    SCREEN* screen_;
+    bool barevne_ = false;
+    int y_ = -1, x_ = 0;
+    std::wstring siroky_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platno> ncursesPlatno(std::FILE* vystup, std::FILE* vstup) {
+    utf8Locale();
+    if (!adresovatelny(vystup)) return nullptr;
+    SCREEN* s = newterm(nullptr, vystup, vstup);
+    if (!s) return nullptr;
+    return std::make_unique<NcursesPlatno>(s);
+}
+
+}  // namespace kravalon

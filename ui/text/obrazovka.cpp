@@ -1,0 +1,604 @@
+#include "ui/text/obrazovka.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/texty.h"
+#include "ui/text/terminal.h"
+#include "ui/text/zalomeni.h"
+
+namespace kravalon {
+namespace {
+
+constexpr int nejmensiSirka = 80, nejmensiVyska = 24;
+constexpr std::u32string_view vyzva = U"Příkaz >> ";
+constexpr std::u32string_view maly = U"Zvětši terminál aspoň na 80 × 24 znaků (F10 hru ukončí).";
+
+// The school's panel and the status bar, as in the window.
+constexpr std::array<std::u32string_view, 4> skola = {U"Střední průmyslová škola", U"elektrotechnická a strojní",
+                                                     U"Kravalov, Školní 13", U"www.kravak.cz"};
+constexpr std::u32string_view stav1 = U"© 2002 - 2003  Vilém Kvelt";
+constexpr std::u32string_view stav2 = U"Další hry a programy najdete na www.kvelt-software.cz";
+
+struct PolozkaMenu {
+    std::u32string_view text, klavesa;
+    Polozka polozka;
+    bool oddelovac = false;
+};
+const std::vector<PolozkaMenu> menuAkce = {
+    {U"Nová hra", U"F5", Polozka::Novhra1},
+    {U"Načíst uloženou hru", U"F3", Polozka::Nastuloenouhru1},
+    {U"Uložit stávající hru", U"F2", Polozka::Uloitstvajchru1},
+    {U"", U"", Polozka::Konec1, true},
+    {U"Konec", U"F10", Polozka::Konec1},
+};
+const std::vector<PolozkaMenu> menuDalsi = {
+    {U"Nápověda", U"F1", Polozka::napov},
+    {U"About", U"F8", Polozka::About1},
+    {U"", U"", Polozka::napov, true},
+    {U"Příběh", U"F4", Polozka::Pbh1},
+    {U"Příkazy", U"F6", Polozka::Pkazy1},
+};
+const std::vector<PolozkaMenu>* const menus[] = {&menuAkce, &menuDalsi};
+constexpr std::u32string_view nazvyMenu[] = {U"Akce", U"Další"};
+constexpr int xMenu[] = {1, 7};
+
+std::u32string mezery(std::size_t n) { return std::u32string(n, U' '); }
+
+bool ctrl(const Klavesa& k, char pismeno) {
+    return k.druh == Klavesa::psani && k.znak == static_cast<char32_t>(pismeno - 'a' + 1);
+}
+
+}  // namespace
+
+bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
+    if (w == sirka && !pane.smazanoOd(revize) && pane.radky.size() == revize.radku) return false;
+    if (w != sirka || pane.smazanoOd(revize) || pane.radky.size() < revize.radku || proza) {
+        rady.clear();
+        revize = {pane.smazani, 0};
+        sirka = w;
+    }
+    if (proza) {
+        std::vector<std::u32string> radky;
+        for (const std::string& r : pane.radky) radky.push_back(znaky(r));
+        for (const std::u32string& r : odstavce(radky, w))
+            for (std::u32string& kus : zalom(r, w)) rady.push_back(std::move(kus));
+        revize = pane.revize();
+        return true;
+    }
+    for (std::size_t i = revize.radku; i < pane.radky.size(); ++i)
+        for (std::u32string& kus : zalom(znaky(pane.radky[i]), w)) rady.push_back(std::move(kus));
+    revize = pane.revize();
+    return true;
+}
+
+Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) { popis_.proza = true; }
+
+int Obrazovka::beh() {
+    // Showing the main window activates it: the intro reset.
+    volej([&] { hra_.aktivace(); });
+    kresli();
+    while (!zavreno()) {
+        const Klavesa k = p_.klavesa();
+        if (k.druh == Klavesa::zadna) break;
+        klavesa(k);
+    }
+    return 0;
+}
+
+// The command line's text is the core's before each call, and the screen shows the window
+// model after it.
+template <class F> void Obrazovka::volej(F&& f) {
+    hra_.napis(utf8(radek_));
+    f();
+    std::u32string novy = znaky(hra_.okno.Edit1.text);
+    if (novy != radek_) {
+        radek_ = std::move(novy);
+        kurzor_ = radek_.size();
+    }
+    // A command brings the log's newest line back into view.
+    if (logZpet_ != 0) {
+        logZpet_ = 0;
+        log_.sirka = -1;
+    }
+}
+
+void Obrazovka::spustMenu(Polozka p) { volej([&] { hra_.menu(p); }); }
+
+void Obrazovka::klavesa(const Klavesa& k) {
+    if (k.druh == Klavesa::velikost) {
+        vse_ = true;
+    } else if (ctrl(k, 'l')) {
+        p_.prekresli();
+        vse_ = true;
+    } else if ((k.druh == Klavesa::funkce && k.cislo == 10) || ctrl(k, 'c')) {
+        menu_ = -1;
+        vse_ = true;
+        spustMenu(Polozka::Konec1);
+    } else if (r_.male) {
+        // Nothing else until the terminal is big enough to show what a key does.
+    } else if (posledni_) {
+        if (k.druh == Klavesa::enter || k.druh == Klavesa::escape) {
+            // The main window takes the focus back from the final window.
+            posledni_ = false;
+            vse_ = true;
+            volej([&] { hra_.aktivace(); });
+        } else {
+            posun(posledniOkno_, k);
+        }
+    } else if (menu_ >= 0) {
+        menuKlavesa(k);
+    } else if (k.druh == Klavesa::funkce) {
+        constexpr std::pair<int, Polozka> fKlavesy[] = {
+            {1, Polozka::napov}, {2, Polozka::Uloitstvajchru1}, {3, Polozka::Nastuloenouhru1},
+            {4, Polozka::Pbh1},  {5, Polozka::Novhra1},         {6, Polozka::Pkazy1},
+            {8, Polozka::About1},
+        };
+        for (const auto& [f, p] : fKlavesy)
+            if (k.cislo == f) spustMenu(p);
+        if (k.cislo == 9) otevriMenu(0);
+    } else if (k.druh == Klavesa::alt && (k.znak == U'a' || k.znak == U'A')) {
+        otevriMenu(0);
+    } else if (k.druh == Klavesa::alt && (k.znak == U'd' || k.znak == U'D')) {
+        otevriMenu(1);
+    } else if (k.druh == Klavesa::enter) {
+        if (!hra_.okno.Edit1.readOnly) historie_.pridej(utf8(radek_));
+        volej([&] { hra_.Edit1KeyPress(U'\r'); });
+    } else if (k.druh == Klavesa::stranaNahoru || k.druh == Klavesa::stranaDolu) {
+        const std::size_t strana = static_cast<std::size_t>(std::max(1, r_.log.h - 1));
+        const std::size_t nejvic = log_.rady.size() > static_cast<std::size_t>(r_.log.h)
+                                       ? log_.rady.size() - static_cast<std::size_t>(r_.log.h)
+                                       : 0;
+        logZpet_ = k.druh == Klavesa::stranaNahoru ? std::min(nejvic, logZpet_ + strana)
+                                                   : logZpet_ - std::min(logZpet_, strana);
+        log_.sirka = -1;  // drawn again at the new place
+    } else if (!hra_.okno.Edit1.readOnly) {
+        upravy(k);
+    }
+    kresli();
+}
+
+// The command line edits as the line mode's does; a read-only line takes no key but Enter.
+void Obrazovka::upravy(const Klavesa& k) {
+    const auto smaz = [&](std::size_t od, std::size_t po) {
+        radek_.erase(od, po - od);
+        kurzor_ = od;
+    };
+    if (k.druh == Klavesa::vlevo || ctrl(k, 'b')) {
+        if (kurzor_ > 0) --kurzor_;
+    } else if (k.druh == Klavesa::vpravo || ctrl(k, 'f')) {
+        if (kurzor_ < radek_.size()) ++kurzor_;
+    } else if (k.druh == Klavesa::domu || ctrl(k, 'a')) {
+        kurzor_ = 0;
+    } else if (k.druh == Klavesa::konec || ctrl(k, 'e')) {
+        kurzor_ = radek_.size();
+    } else if (k.druh == Klavesa::zpet) {
+        if (kurzor_ > 0) smaz(kurzor_ - 1, kurzor_);
+    } else if (k.druh == Klavesa::smaz || ctrl(k, 'd')) {
+        if (kurzor_ < radek_.size()) radek_.erase(kurzor_, 1);
+    } else if (ctrl(k, 'k')) {
+        radek_.erase(kurzor_);
+    } else if (ctrl(k, 'u')) {
+        smaz(0, kurzor_);
+    } else if (ctrl(k, 'w')) {
+        std::size_t od = kurzor_;
+        while (od > 0 && radek_[od - 1] == U' ') --od;
+        while (od > 0 && radek_[od - 1] != U' ') --od;
+        smaz(od, kurzor_);
+    } else if (k.druh == Klavesa::nahoru || k.druh == Klavesa::dolu) {
+        const auto r = k.druh == Klavesa::nahoru ? historie_.starsi(utf8(radek_)) : historie_.novejsi();
+        if (r) {
+            radek_ = znaky(*r);
+            kurzor_ = radek_.size();
+        }
+    } else if (k.druh == Klavesa::escape) {
+        radek_.clear();
+        kurzor_ = 0;
+        historie_.znovu();
+    } else if (k.druh == Klavesa::psani && k.znak >= 0x20 && k.znak != 0x7F) {
+        radek_.insert(kurzor_++, 1, k.znak);
+    }
+}
+
+// The arrows skip the separators and the items the core has disabled; Konec is always enabled.
+void Obrazovka::otevriMenu(int m) {
+    menu_ = m;
+    polozka_ = -1;
+    dalsiPolozka(1);
+}
+
+void Obrazovka::dalsiPolozka(int smer) {
+    const auto& polozky = *menus[menu_];
+    const int n = static_cast<int>(polozky.size());
+    for (int i = 0; i < n; ++i) {
+        polozka_ = (polozka_ + smer + n) % n;
+        const PolozkaMenu& p = polozky[static_cast<std::size_t>(polozka_)];
+        if (!p.oddelovac && hra_.povoleno(p.polozka)) return;
+    }
+}
+
+void Obrazovka::menuKlavesa(const Klavesa& k) {
+    const auto& polozky = *menus[menu_];
+    vse_ = true;  // the drop-down covers the panes
+    if (k.druh == Klavesa::escape || (k.druh == Klavesa::funkce && k.cislo == 9)) {
+        menu_ = -1;
+    } else if (k.druh == Klavesa::vlevo || k.druh == Klavesa::vpravo || k.druh == Klavesa::tabulator) {
+        otevriMenu(1 - menu_);
+    } else if (k.druh == Klavesa::alt && (k.znak == U'a' || k.znak == U'A')) {
+        otevriMenu(0);
+    } else if (k.druh == Klavesa::alt && (k.znak == U'd' || k.znak == U'D')) {
+        otevriMenu(1);
+    } else if (k.druh == Klavesa::nahoru) {
+        dalsiPolozka(-1);
+    } else if (k.druh == Klavesa::dolu) {
+        dalsiPolozka(1);
+    } else if (k.druh == Klavesa::enter) {
+        const Polozka p = polozky[static_cast<std::size_t>(polozka_)].polozka;
+        menu_ = -1;
+        // A disabled item does nothing; the core knows which are.
+        spustMenu(p);
+    }
+}
+
+// --- Layout ------------------------------------------------------------------------------
+
+void Obrazovka::rozloz() {
+    Rozlozeni r;
+    r.w = p_.sirka();
+    r.h = p_.vyska();
+    r.male = r.w < nejmensiSirka || r.h < nejmensiVyska;
+    if (r.male) {
+        r_ = r;
+        return;
+    }
+    // The description takes the rows its text needs, within a third and the most that leaves
+    // the lower panes nine rows.
+    popis_.obnov(hra_.okno.Memo1, r.w - 2);
+    const int dole = 3;  // the command line and the status bar below, the menu bar above
+    const int vyskaPopisu =
+        std::clamp(static_cast<int>(popis_.rady.size()) + 2, (r.h - dole) / 3, r.h - dole - 9);
+    r.popisRam = {1, 0, vyskaPopisu, r.w};
+    const int y0 = 1 + vyskaPopisu;
+    const int ye = r.h - 3;  // the advert's row, the lowest of the lower panes
+    const int n = ye - y0 + 1;
+    const int L = std::max(30, r.w * 36 / 100);  // the longest advert fits
+    const int R = std::max(18, r.w * 22 / 100);
+    const int M = r.w - L - R;
+    r.logRam = {y0, 0, n - 1, L};
+    r.reklama = {ye, 0, 1, L};
+    const int sirkaVychodu = 10;
+    const int hv = std::max(5, n / 2);
+    r.vychodyRam = {y0, L, hv, sirkaVychodu};
+    r.vidisRam = {y0, L + sirkaVychodu, hv, M - sirkaVychodu};
+    r.inventarRam = {y0, L + M, n, R};
+    // The maker's line and the school's panel under VIDÍŠ, each where it fits whole.
+    if (y0 + hv <= ye && M >= static_cast<int>(znaky(texty::firma).size())) r.firmaY = y0 + hv;
+    if (y0 + hv + 6 <= ye) r.skolaRam = {y0 + hv + 1, L, 6, M};
+    const auto vnitrek = [](const Obdelnik& o) { return Obdelnik{o.y + 1, o.x + 1, o.h - 2, o.w - 2}; };
+    r.popis = vnitrek(r.popisRam);
+    r.log = vnitrek(r.logRam);
+    r.vychody = vnitrek(r.vychodyRam);
+    r.vidis = vnitrek(r.vidisRam);
+    r.inventar = vnitrek(r.inventarRam);
+    r.skola = vnitrek(r.skolaRam);
+    r_ = r;
+}
+
+// --- Drawing -----------------------------------------------------------------------------
+
+void Obrazovka::kresliRadky(const Obdelnik& r, const std::vector<std::u32string>& rady, std::size_t od, Barva b,
+                            bool stred) {
+    const auto w = static_cast<std::size_t>(std::max(0, r.w));
+    std::u32string rada;
+    for (int i = 0; i < r.h; ++i) {
+        const std::size_t j = od + static_cast<std::size_t>(i);
+        std::u32string_view text = j < rady.size() ? std::u32string_view(rady[j]) : std::u32string_view();
+        if (text.size() > w) text = text.substr(0, w);
+        // A centred line is centred without the blanks it ends in.
+        if (stred)
+            while (!text.empty() && text.back() == U' ') text.remove_suffix(1);
+        const std::size_t vlevo = stred ? (w - text.size()) / 2 : 0;
+        rada.assign(vlevo, U' ');
+        rada += text;
+        rada.append(w - rada.size(), U' ');
+        p_.pis(r.y + i, r.x, rada, b);
+    }
+}
+
+// A pane's rows in its rectangle; the log shows its newest rows (less what it is scrolled
+// back), another pane longer than its rectangle ends in "…" (the advert line shows its first).
+void Obrazovka::kresliPane(Zalomeny& z, const Pane& p, const Obdelnik& r, Barva b, bool stred, bool odKonce) {
+    if (r.h <= 0 || r.w <= 0) return;
+    if (!z.obnov(p, r.w) && !vse_) return;
+    const auto h = static_cast<std::size_t>(r.h);
+    if (odKonce) {
+        const std::size_t od = z.rady.size() > h ? z.rady.size() - h - std::min(logZpet_, z.rady.size() - h) : 0;
+        kresliRadky(r, z.rady, od, b, stred);
+        return;
+    }
+    if (z.rady.size() <= h || &z == &reklama_) {
+        kresliRadky(r, z.rady, 0, b, stred);
+        return;
+    }
+    std::vector<std::u32string> kus(z.rady.begin(), z.rady.begin() + static_cast<std::ptrdiff_t>(h));
+    kus.back() = U"…";
+    kresliRadky(r, kus, 0, b, stred);
+}
+
+void Obrazovka::kresliRam(const Obdelnik& r, std::u32string_view nadpis, Barva ram, Barva titulek) {
+    if (r.h < 2 || r.w < 2) return;
+    const auto vnitrni = static_cast<std::size_t>(r.w - 2);
+    p_.pis(r.y, r.x, U"┌" + std::u32string(vnitrni, U'─') + U"┐", ram);
+    for (int i = 1; i < r.h - 1; ++i) {
+        p_.pis(r.y + i, r.x, U"│", ram);
+        p_.pis(r.y + i, r.x + r.w - 1, U"│", ram);
+    }
+    p_.pis(r.y + r.h - 1, r.x, U"└" + std::u32string(vnitrni, U'─') + U"┘", ram);
+    if (!nadpis.empty()) {
+        std::u32string t = U" " + std::u32string(nadpis) + U" ";
+        if (t.size() > vnitrni) t.resize(vnitrni);
+        p_.pis(r.y, r.x + 1 + static_cast<int>((vnitrni - t.size()) / 2), t, titulek);
+    }
+}
+
+void Obrazovka::kresliVse() {
+    const Rozlozeni& r = r_;
+    for (int y = 0; y < r.h; ++y) p_.pis(y, 0, mezery(static_cast<std::size_t>(r.w)), Barva::zakladni);
+    if (r.male) {
+        kresliRadky({0, 0, r.h, r.w}, zalom(maly, r.w), 0, Barva::zakladni, false);
+        return;
+    }
+    kresliRam(r.popisRam, {}, Barva::popis, Barva::popis);
+    kresliRam(r.logRam, {}, Barva::log, Barva::log);
+    kresliRam(r.vychodyRam, {}, Barva::zakladni, Barva::zakladni);
+    kresliRam(r.vidisRam, U"VIDÍŠ", Barva::zakladni, Barva::nadpis);
+    kresliRam(r.inventarRam, U"INVENTÁŘ", Barva::zakladni, Barva::nadpis);
+    if (r.firmaY >= 0) {
+        kresliRadky({r.firmaY, r.vychodyRam.x, 1, r.vychodyRam.w + r.vidisRam.w},
+                    {znaky(texty::firma)}, 0, Barva::firma, true);
+    }
+    if (r.skolaRam.h > 0) {
+        kresliRam(r.skolaRam, {}, Barva::zakladni, Barva::zakladni);
+        kresliRadky(r.skola, {skola.begin(), skola.end()}, 0, Barva::zakladni, true);
+    }
+    // The status bar's three panels; the middle one only where it fits whole.
+    std::u32string stav = U" " + std::u32string(stav1);
+    const std::u32string verze = znaky(texty::verze) + U" ";
+    const std::size_t w = static_cast<std::size_t>(r.w);
+    if (stav.size() + stav2.size() + verze.size() + 6 <= w) stav += U"  │  " + std::u32string(stav2);
+    stav.append(w - stav.size() - verze.size(), U' ');
+    stav += verze;
+    p_.pis(r.h - 1, 0, stav, Barva::lista);
+}
+
+void Obrazovka::kresliMenu() {
+    std::u32string lista = U" " + std::u32string(nazvyMenu[0]) + U"  " + std::u32string(nazvyMenu[1]);
+    const std::u32string nazev = U"Kravalon 3 ";
+    lista.append(static_cast<std::size_t>(r_.w) - lista.size() - nazev.size(), U' ');
+    lista += nazev;
+    p_.pis(0, 0, lista, Barva::lista);
+    if (menu_ < 0) return;
+    const auto m = static_cast<std::size_t>(menu_);
+    p_.pis(0, xMenu[m] - 1, U" " + std::u32string(nazvyMenu[m]) + U" ", Barva::listaVybrana);
+    // The drop-down: each item with its key on the right, greyed when the core disables it.
+    const auto& polozky = *menus[m];
+    const std::size_t sirka = 30;
+    p_.pis(1, xMenu[m] - 1, U"┌" + std::u32string(sirka, U'─') + U"┐", Barva::lista);
+    int y = 2;
+    for (std::size_t i = 0; i < polozky.size(); ++i, ++y) {
+        const PolozkaMenu& pm = polozky[i];
+        if (pm.oddelovac) {
+            p_.pis(y, xMenu[m] - 1, U"├" + std::u32string(sirka, U'─') + U"┤", Barva::lista);
+            continue;
+        }
+        std::u32string t = U" " + std::u32string(pm.text);
+        t.append(sirka - t.size() - pm.klavesa.size() - 1, U' ');
+        t += std::u32string(pm.klavesa) + U" ";
+        const Barva b = static_cast<int>(i) == polozka_ ? Barva::listaVybrana
+                        : hra_.povoleno(pm.polozka)     ? Barva::lista
+                                                        : Barva::listaSeda;
+        p_.pis(y, xMenu[m] - 1, U"│", Barva::lista);
+        p_.pis(y, xMenu[m], t, b);
+        p_.pis(y, xMenu[m] + static_cast<int>(sirka), U"│", Barva::lista);
+    }
+    p_.pis(y, xMenu[m] - 1, U"└" + std::u32string(sirka, U'─') + U"┘", Barva::lista);
+}
+
+void Obrazovka::kresliPrikaz() {
+    const int y = r_.h - 2;
+    const auto w = static_cast<std::size_t>(r_.w) - vyzva.size() - 1;
+    // The part of the line around the cursor that fits.
+    if (kurzor_ < radekOd_) radekOd_ = kurzor_;
+    if (kurzor_ >= radekOd_ + w) radekOd_ = kurzor_ - w + 1;
+    if (radekOd_ > radek_.size()) radekOd_ = 0;
+    std::u32string rada(vyzva);
+    rada += std::u32string_view(radek_).substr(radekOd_, w);
+    rada.append(static_cast<std::size_t>(r_.w) - rada.size(), U' ');
+    p_.pis(y, 0, rada, Barva::zakladni);
+    p_.kurzor(y, static_cast<int>(vyzva.size() + kurzor_ - radekOd_));
+}
+
+void Obrazovka::kresliPrekryv(Prekryv& o) {
+    // As wide as its longest row, the caption or the buttons, within the screen.
+    std::size_t tlacitka = 0;
+    for (const auto& t : o.tlacitka) tlacitka += t.size() + 6;
+    std::size_t nejdelsi = std::max(o.nadpis.size() + 4, tlacitka);
+    for (const auto& r : o.radky) nejdelsi = std::max(nejdelsi, r.size());
+    const int cw = std::min(static_cast<int>(nejdelsi), r_.w - 6);
+    std::vector<std::u32string> rady;
+    for (const auto& r : o.radky)
+        for (auto& kus : zalom(r, cw)) rady.push_back(std::move(kus));
+    const int dole = o.tlacitka.empty() ? 0 : 2;
+    const int h = std::min(static_cast<int>(rady.size()) + 2 + dole, r_.h - 2);
+    const int w = cw + 4;
+    const Obdelnik ram{(r_.h - h) / 2, (r_.w - w) / 2, h, w};
+    const int viditelne = std::max(0, h - 2 - dole);
+    const std::size_t nejvic = rady.size() > static_cast<std::size_t>(viditelne) ? rady.size() - viditelne : 0;
+    o.od = std::min(o.od, nejvic);
+    kresliRam(ram, o.nadpis, Barva::okno, Barva::oknoNadpis);
+    kresliRadky({ram.y + 1, ram.x + 1, viditelne, w - 2}, {}, 0, Barva::okno, false);
+    kresliRadky({ram.y + 1, ram.x + 2, viditelne, cw}, rady, o.od, Barva::okno, o.stred);
+    // A window without a button of its own says how it closes.
+    if (!dole) {
+        const std::u32string_view zavri = U" Enter nebo Esc zavře ";
+        if (static_cast<int>(zavri.size()) + 4 <= w)
+            p_.pis(ram.y + h - 1, ram.x + (w - static_cast<int>(zavri.size())) / 2, zavri, Barva::okno);
+    }
+    if (o.od > 0) p_.pis(ram.y + 1, ram.x + w - 1, U"↑", Barva::okno);
+    if (o.od < nejvic) p_.pis(ram.y + h - 2 - dole, ram.x + w - 1, U"↓", Barva::okno);
+    if (dole) {
+        const int y = ram.y + h - 2;
+        kresliRadky({y - 1, ram.x + 1, 2, w - 2}, {}, 0, Barva::okno, false);
+        int x = ram.x + (w - static_cast<int>(tlacitka)) / 2 + 1;
+        for (std::size_t i = 0; i < o.tlacitka.size(); ++i) {
+            const std::u32string t = U"[ " + o.tlacitka[i] + U" ]";
+            p_.pis(y, x, t, static_cast<int>(i) == o.vybrane ? Barva::tlacitko : Barva::okno);
+            x += static_cast<int>(t.size()) + 2;
+        }
+    }
+    p_.kurzor(-1, 0);
+}
+
+void Obrazovka::kresli() {
+    if (vse_ || r_.w != p_.sirka() || r_.h != p_.vyska()) {
+        vse_ = true;
+        rozloz();
+    } else if (!r_.male && popis_.obnov(hra_.okno.Memo1, r_.w - 2)) {
+        // A description of another length moves the panes below it.
+        const Rozlozeni bylo = r_;
+        rozloz();
+        if (r_.popisRam.h != bylo.popisRam.h) vse_ = true;
+        popis_.sirka = -1;
+    }
+    if (vse_) kresliVse();
+    if (!r_.male) {
+        const Okno& o = hra_.okno;
+        kresliPane(popis_, o.Memo1, r_.popis, Barva::popis, false, false);
+        kresliPane(log_, o.Memo4, r_.log, Barva::log, !o.Memo4VlevoZarovnano, true);
+        kresliPane(reklama_, o.Memo6, r_.reklama, Barva::reklama, true, false);
+        kresliPane(vychody_, o.Memo5, r_.vychody, Barva::vychody, true, false);
+        kresliPane(vidis_, o.Memo2, r_.vidis, Barva::zakladni, true, false);
+        kresliPane(inventar_, o.Memo3, r_.inventar, Barva::zakladni, true, false);
+        kresliMenu();
+        kresliPrikaz();
+        if (menu_ >= 0) p_.kurzor(-1, 0);
+        if (posledni_) kresliPrekryv(posledniOkno_);
+    } else {
+        p_.kurzor(-1, 0);
+    }
+    for (Prekryv* o : modalniOkna_) kresliPrekryv(*o);
+    vse_ = false;
+    p_.ukaz();
+}
+
+// --- Boxes and windows -------------------------------------------------------------------
+
+// Scrolls a window that is longer than the screen; true when the key was one for that.
+bool Obrazovka::posun(Prekryv& o, const Klavesa& k) {
+    const std::size_t strana = static_cast<std::size_t>(std::max(1, r_.h / 2));
+    switch (k.druh) {
+        case Klavesa::nahoru: o.od -= std::min<std::size_t>(o.od, 1); return true;
+        case Klavesa::dolu: ++o.od; return true;
+        case Klavesa::stranaNahoru: o.od -= std::min(o.od, strana); return true;
+        case Klavesa::stranaDolu: o.od += strana; return true;
+        case Klavesa::domu: o.od = 0; return true;
+        case Klavesa::konec: o.od = SIZE_MAX / 2; return true;
+        default: return false;
+    }
+}
+
+template <class F> bool Obrazovka::modalni(Prekryv& o, F&& naKlavesu) {
+    modalniOkna_.push_back(&o);
+    bool hotovo = false;
+    for (;;) {
+        kresli();
+        const Klavesa k = p_.klavesa();
+        if (k.druh == Klavesa::zadna) {
+            vstupPryc_ = true;
+            break;
+        }
+        if (k.druh == Klavesa::velikost) {
+            vse_ = true;
+            continue;
+        }
+        if (ctrl(k, 'l')) {
+            p_.prekresli();
+            vse_ = true;
+            continue;
+        }
+        if (naKlavesu(k)) {
+            hotovo = true;
+            break;
+        }
+    }
+    modalniOkna_.pop_back();
+    vse_ = true;  // what the box covered
+    return hotovo;
+}
+
+bool Obrazovka::otazka(std::string_view text) {
+    Prekryv o{U"Confirm", {znaky(text)}, true, {U"Yes", U"No"}, 0, 0};
+    bool ano = false;
+    modalni(o, [&](const Klavesa& k) {
+        const char32_t z = k.druh == Klavesa::psani ? k.znak : 0;
+        if (z == U'a' || z == U'A' || z == U'y' || z == U'Y') {
+            ano = true;
+            return true;
+        }
+        if (z == U'n' || z == U'N' || k.druh == Klavesa::escape || ctrl(k, 'c')) {
+            ano = false;
+            return true;
+        }
+        if (k.druh == Klavesa::enter || z == U' ') {
+            ano = o.vybrane == 0;
+            return true;
+        }
+        if (k.druh == Klavesa::vlevo || k.druh == Klavesa::vpravo || k.druh == Klavesa::tabulator)
+            o.vybrane = 1 - o.vybrane;
+        return false;
+    });
+    return ano;
+}
+
+void Obrazovka::chyba(std::string_view zprava) {
+    Prekryv o{U"Kravalon", {znaky(zprava)}, true, {U"OK"}, 0, 0};
+    modalni(o, [&](const Klavesa& k) {
+        return k.druh == Klavesa::enter || k.druh == Klavesa::escape || (k.druh == Klavesa::psani && k.znak == U' ');
+    });
+}
+
+void Obrazovka::vedlejsi(Vedlejsi okno) {
+    // Each window with the button that closes it in the window; the help has none.
+    std::u32string tlacitko;
+    switch (okno) {
+        case Vedlejsi::pribeh: tlacitko = U"Už je mi to jasný"; break;
+        case Vedlejsi::prikazy: tlacitko = U"Budu si to pamatovat"; break;
+        case Vedlejsi::about: tlacitko = U"Tak fajn"; break;
+        case Vedlejsi::napoveda: break;
+    }
+    const auto radky = radkyOkna(hra_, okno);
+    if (!radky) return;
+    Prekryv o;
+    o.nadpis = znaky(nadpisOkna(okno));
+    for (const std::string& r : *radky) o.radky.push_back(znaky(r));
+    o.stred = okno != Vedlejsi::napoveda;
+    if (!tlacitko.empty()) o.tlacitka.push_back(tlacitko);
+    modalni(o, [&](const Klavesa& k) {
+        if (k.druh == Klavesa::enter || k.druh == Klavesa::escape) return true;
+        posun(o, k);
+        return false;
+    });
+}
+
+void Obrazovka::posledni() {
+    posledniOkno_ = Prekryv{};
+    posledniOkno_.nadpis = znaky(texty::nadpisPosledni);
+    for (const std::string& r : radkyPosledniho()) posledniOkno_.radky.push_back(znaky(r));
+    posledniOkno_.stred = true;
+    posledni_ = true;
+    vse_ = true;
+}
+
+void Obrazovka::zavri() { zavreno_ = true; }
+
+}  // namespace kravalon

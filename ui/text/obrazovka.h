@@ -1,0 +1,102 @@
+// The full-screen terminal front end: the main window's panes in the window's arrangement,
+// its menu bar and keys, the boxes and side windows drawn over it. It draws the core's window
+// model on a Platno; a pane is wrapped and drawn again only when its revision moved.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/hra.h"
+#include "ui/historie.h"
+#include "ui/text/platno.h"
+
+namespace kravalon {
+
+class Obrazovka : public Host {
+public:
+    explicit Obrazovka(Platno& platno);
+    // Runs until the main window closes or the input is gone; returns the exit status.
+    int beh();
+
+    // One key as beh() takes it, and the screen brought up to date after it.
+    void klavesa(const Klavesa& k);
+    void kresli();
+    bool zavreno() const { return zavreno_ || vstupPryc_; }
+    Hra& hra() { return hra_; }
+
+    bool otazka(std::string_view text) override;
+    void chyba(std::string_view zprava) override;
+    void vedlejsi(Vedlejsi okno) override;
+    void posledni() override;
+    void zavri() override;
+
+    // A rectangle of the screen: rows y..y+h-1, columns x..x+w-1.
+    struct Obdelnik {
+        int y = 0, x = 0, h = 0, w = 0;
+    };
+    // A pane's lines wrapped to a width, kept up to date from the pane's revision.
+    struct Zalomeny {
+        Revize revize;
+        int sirka = -1;
+        std::vector<std::u32string> rady;
+        bool proza = false;  // the author's line breaks undone where the pane is narrower (odstavce)
+        // True when the rows changed; lines appended since the last call are the only ones wrapped.
+        bool obnov(const Pane& pane, int sirka);
+    };
+
+private:
+    struct Rozlozeni {
+        int w = 0, h = 0;
+        bool male = true;
+        Obdelnik popis, log, reklama, vychody, vidis, inventar, skola;
+        Obdelnik popisRam, logRam, vychodyRam, vidisRam, inventarRam, skolaRam;
+        int firmaY = -1;  // the maker's line, or -1 where there is no room
+    };
+    // An overlay: a framed box with a caption, text rows and buttons.
+    struct Prekryv {
+        std::u32string nadpis;
+        std::vector<std::u32string> radky;
+        bool stred = false;
+        std::vector<std::u32string> tlacitka;
+        int vybrane = 0;
+        std::size_t od = 0;  // first row shown, for the windows that scroll
+    };
+
+    template <class F> void volej(F&& f);
+    void rozloz();
+    void kresliVse();
+    void kresliPane(Zalomeny& z, const Pane& p, const Obdelnik& r, Barva b, bool stred, bool odKonce);
+    void kresliRadky(const Obdelnik& r, const std::vector<std::u32string>& rady, std::size_t od, Barva b,
+                     bool stred);
+    void kresliRam(const Obdelnik& r, std::u32string_view nadpis, Barva ram, Barva titulek);
+    void kresliMenu();
+    void kresliPrikaz();
+    void kresliPrekryv(Prekryv& o);
+    // Shows an overlay until a key it is given answers true; false when the input went first.
+    template <class F> bool modalni(Prekryv& o, F&& naKlavesu);
+    bool posun(Prekryv& o, const Klavesa& k);
+    void menuKlavesa(const Klavesa& k);
+    void otevriMenu(int m);
+    void dalsiPolozka(int smer);
+    void upravy(const Klavesa& k);
+    void spustMenu(Polozka p);
+
+    Platno& p_;
+    Hra hra_;
+    Historie historie_;
+    std::u32string radek_;
+    std::size_t kurzor_ = 0;
+    std::size_t radekOd_ = 0;  // the command line's first character shown
+    Rozlozeni r_;
+    Zalomeny popis_, log_, reklama_, vychody_, vidis_, inventar_;
+    std::size_t logZpet_ = 0;  // rows the log is scrolled back from its newest
+    bool vse_ = true;          // the whole screen is drawn again
+    int menu_ = -1;            // the open menu, -1 for none
+    int polozka_ = 0;
+    bool posledni_ = false;
+    Prekryv posledniOkno_;
+    std::vector<Prekryv*> modalniOkna_;  // boxes and side windows open, innermost last
+    bool zavreno_ = false;
+    bool vstupPryc_ = false;
+};
+
+}  // namespace kravalon

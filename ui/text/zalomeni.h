@@ -1,0 +1,24 @@
+// Text as a terminal shows it: one column per character, lines wrapped at word boundaries.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kravalon {
+
+// UTF-8 to characters and back; a malformed byte becomes U+FFFD.
+std::u32string znaky(std::string_view utf8);
+std::string utf8(std::u32string_view znaky);
+
+// `radek` in rows of at most `sirka` characters, broken after the last blank that fits (the
+// blanks at a break are dropped), a word longer than a row broken where the row ends.
+// An empty line is one empty row; `sirka` below 1 counts as 1.
+std::vector<std::u32string> zalom(std::u32string_view radek, int sirka);
+
+// Lines of prose that their author wrapped at the text's own width (its longest line), joined
+// where a line was broken only because the next word did not fit and the sentence goes on, so
+// that a narrower pane wraps the sentences anew. Lines broken earlier, or after a full stop
+// or a number before a capital, stay lines; for a pane as wide as the text nothing is joined.
+std::vector<std::u32string> odstavce(const std::vector<std::u32string>& radky, int sirka);
+
+}  // namespace kravalon
