@@ -303,7 +303,7 @@ void Hra::Edit1KeyPress(char32_t znak) {
 }
 
 void Hra::napis(std::string_view text) {
-    if (!okno.Edit1.readOnly) okno.Edit1.text = opravUtf8(text);
+    if (!okno.Edit1.readOnly) udalost([&] { okno.Edit1.text = opravUtf8(text); });
 }
 
 bool Hra::povoleno(Polozka polozka) const {

@@ -1,6 +1,7 @@
 // The game: the Game state, the window model and every action of the main window.
-// Actions throw Chyba on a file error; the event entry points at the bottom catch it
-// and show the error box, leaving what the action had changed so far.
+// Actions throw Chyba on a file error; the event entry points at the bottom catch it (and
+// std::bad_alloc, as "Out of memory.") and show the error box, leaving what the action had
+// changed so far.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -152,6 +152,14 @@ TEST_F(HerniSlozka, AFileTooBigForMemoryIsOneErrorBox) {
         data.zapis("vchod", "vchod\r\n");
         pis("j");
         if (hra.stav.mistnost != "predsk" || hra.okno.Memo1.radky != Radky{"predsk"}) std::_Exit(15);
+        // A command line that does not fit twice: the line stays as it was.
+        host.chyby.clear();
+        hra.napis("s");
+        const std::string dlouhy(std::size_t{600} << 20, 'x');
+        hra.napis(dlouhy);
+        if (host.chyby != Radky{"Out of memory."} || hra.okno.Edit1.text != "s") std::_Exit(16);
+        hra.Edit1KeyPress(U'\r');
+        if (hra.stav.mistnost != "vchod") std::_Exit(17);
         std::_Exit(0);
     };
     EXPECT_EXIT(dite(), ::testing::ExitedWithCode(0), "");
