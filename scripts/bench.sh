@@ -5,7 +5,7 @@
 # Installs the programs it compares against; builds into build-bench. Not part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 packages=(frotz open-adventure inform6-compiler hyperfine xvfb xauth time python3)
 missing=()
 for p in "${packages[@]}"; do
