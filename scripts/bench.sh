@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
-packages=(frotz open-adventure inform6-compiler hyperfine xvfb xauth time python3)
+packages=(frotz open-adventure inform6-compiler inform6-library hyperfine xvfb xauth time python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
