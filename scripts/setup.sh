@@ -8,6 +8,7 @@ set -euo pipefail
 # Building and playing.
 play=(
   cmake ninja-build g++ pkg-config
+  make                          # the generator a hand-made build folder gets by default
   qt6-base-dev                  # the window
   fonts-liberation              # the window's faces
   libedit-dev                   # line editing at a terminal
