@@ -16,14 +16,20 @@
 namespace {
 
 constexpr const char* pouziti =
-    "Usage: kravalon [--text]\n"
-    "Kravalon 3, a text adventure in Czech. Start it in the folder that holds data/,\n"
-    "napoveda.hlp and save/.\n"
+    "Použití: kravalon [--text [--plain]]\n"
+    "Kravalon 3, textová adventura v češtině.\n"
     "\n"
-    "  --text      play on the terminal: commands from standard input, answers on\n"
-    "              standard output\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n";
+    "Nainstalovanou hru spouštěj příkazem kravalon-start se stejnými volbami: ten založí\n"
+    "složku hry (obvykle ~/.local/share/kravalon) a spustí v ní kravalon. Program kravalon\n"
+    "spuštěný přímo hledá data/, napoveda.hlp a save/ ve složce, ve které ho spouštíš;\n"
+    "jinde začne chybovým hlášením.\n"
+    "\n"
+    "  --text      hrát v terminálu: přes celou obrazovku, a když vstup nebo výstup není\n"
+    "              terminál, po řádcích (příkazy ze standardního vstupu, odpovědi na\n"
+    "              standardní výstup)\n"
+    "  --plain     s --text: hrát po řádcích i na terminálu\n"
+    "  --help      vypsat tuto nápovědu a skončit\n"
+    "  --version   vypsat verzi a skončit\n";
 
 // What the command line asks for; `konec` is set when the program is to exit at once.
 struct Volby {

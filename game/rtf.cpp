@@ -2,33 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "game/chyba.h"
-#include "game/text.h"
+#include "base/soubor.h"
+#include "base/text.h"
+#include "base/utf8.h"
 
 namespace kravalon::rtf {
 namespace {
-
-void pridejUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The help file is written in code page 1250; each byte of it decodes on its own.
 const std::array<std::string, 256>& cp1250() {
@@ -387,13 +369,8 @@ std::vector<std::string> radky(const Dokument& dokument) {
 }
 
 Dokument nacti(const std::string& soubor) {
-    const Chyba chyba("Cannot open file " + soubor);
-    std::error_code ec;
-    if (std::filesystem::is_directory(soubor, ec)) throw chyba;
-    std::ifstream f(soubor, std::ios::binary);
-    if (!f) throw chyba;
-    const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) throw chyba;
+    std::string obsah;
+    if (!nactiSoubor(soubor, obsah)) throw Chyba("Cannot open file " + soubor);
     return cti(obsah);
 }
 

@@ -7,14 +7,22 @@
 // committed room file knows that the new pair is complete: a load reads the new files in
 // place of the old ones, and the next save first finishes the renames. Interrupted before the
 // commit, the old pair is the slot; after it, the new pair is, whatever step came last.
+//
+// All this holds for one instance at a time: the folder's lock keeps a second instance out of
+// a running save, and a save out of a running load, which reads the two files as one pair.
 #include "saves/soubory.h"
 
+#include "base/soubor.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace kravalon::saves {
@@ -25,11 +33,18 @@ Zasah& zasah() {
     return z;
 }
 
-// A failed step, by errno; `kratky` for an item file with fewer than 72 bytes.
+std::chrono::milliseconds& cekani() {
+    static std::chrono::milliseconds c{5000};
+    return c;
+}
+
+// A failed step, by errno, or one of the codes below.
 struct Selhani {
     int cislo;
 };
-constexpr int kratky = -1;
+constexpr int kratky = -1;     // an item file with fewer than 72 bytes
+constexpr int obsazeno = -2;   // the lock stayed with another instance
+constexpr int neniSoubor = -3; // a save file that is no regular file
 
 [[noreturn]] void selhani(int cislo) { throw Selhani{cislo}; }
 
@@ -40,61 +55,97 @@ void smi(Krok krok, std::string_view soubor) {
     }
 }
 
+// The save folder, held open for the whole save or load: the lock lives on it, and every file
+// is named relative to it, so the folder cannot change under a running save.
 class Slozka {
 public:
-    explicit Slozka(const std::string& cesta) : cesta_(cesta.empty() ? "." : cesta) {
-        if (cesta_.back() != '/') cesta_ += '/';
+    explicit Slozka(const std::string& cesta) : cesta_(cesta.empty() ? "." : cesta) {}
+    ~Slozka() {
+        if (fd_ >= 0) ::close(fd_);  // releases the lock
     }
-    std::string operator()(std::string_view soubor) const { return cesta_ + std::string(soubor); }
-    const std::string& cesta() const { return cesta_; }
+    Slozka(const Slozka&) = delete;
+    Slozka& operator=(const Slozka&) = delete;
 
-    bool jeSlozka() const {
-        struct stat st;
-        return ::stat(cesta_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    // Opens the folder and takes its lock, LOCK_EX or LOCK_SH, waiting a bounded time for it.
+    // A file system that cannot lock at all is used unlocked, as it always was.
+    void zamkni(int druh) {
+        do fd_ = ::open(cesta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0) selhani(errno);
+        const auto konec = std::chrono::steady_clock::now() + cekani();
+        for (;;) {
+            int e = 0;
+            if (const Zasah& z = zasah()) e = z(Udalost{Krok::zamceni, ""});
+            if (e == 0) {
+                if (::flock(fd_, druh | LOCK_NB) == 0) return;
+                e = errno;
+            }
+            if (e == EINTR) continue;
+            if (e != EWOULDBLOCK) return;
+            if (std::chrono::steady_clock::now() >= konec) selhani(obsazeno);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
+    bool otevrena() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    std::string operator()(std::string_view soubor) const {
+        return cesta_ + (cesta_.back() == '/' ? "" : "/") + std::string(soubor);
+    }
+
     bool existuje(std::string_view soubor) const {
         struct stat st;
-        if (::lstat((*this)(soubor).c_str(), &st) == 0) return true;
+        if (::fstatat(fd_, std::string(soubor).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
         if (errno == ENOENT || errno == ENOTDIR) return false;
         selhani(errno);
     }
     void prejmenuj(Krok krok, std::string_view z, std::string_view na) const {
         smi(krok, z);
-        if (::rename((*this)(z).c_str(), (*this)(na).c_str()) != 0) selhani(errno);
+        if (::renameat(fd_, std::string(z).c_str(), fd_, std::string(na).c_str()) != 0) selhani(errno);
     }
     // Makes the renames so far durable before the next ones.
     void synchronizuj() const {
         smi(Krok::synchronizaceSlozky, "");
-        int fd;
-        do fd = ::open(cesta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0) selhani(errno);
-        const int r = ::fsync(fd);
-        const int e = errno;
-        ::close(fd);
-        if (r != 0 && e != EINVAL) selhani(e);  // EINVAL: the file system cannot sync folders
+        if (::fsync(fd_) != 0 && errno != EINVAL) selhani(errno);  // EINVAL: cannot sync folders
     }
     // Best effort: the file may well not exist.
-    void smaz(std::string_view soubor) const { ::unlink((*this)(soubor).c_str()); }
+    void smaz(std::string_view soubor) const { ::unlinkat(fd_, std::string(soubor).c_str(), 0); }
 
 private:
     std::string cesta_;
+    int fd_ = -1;
 };
 
 class Soubor {
 public:
-    Soubor(const Slozka& slozka, std::string_view jmeno, int priznaky) : jmeno_(jmeno) {
-        smi(Krok::otevreni, jmeno_);
-        const std::string cesta = slozka(jmeno_);
-        do fd_ = ::open(cesta.c_str(), priznaky | O_CLOEXEC, 0666);
-        while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) selhani(errno);
+    // A temporary file of a save, made new: whatever has its name (a stale file, a symlink or
+    // a hard link planted there) is removed first, and the file is created exclusively, so no
+    // write ever goes through a link to a file outside the slot.
+    static Soubor novy(const Slozka& slozka, std::string_view jmeno) {
+        Soubor f(jmeno);
+        smi(Krok::otevreni, f.jmeno_);
+        if (::unlinkat(slozka.fd(), f.jmeno_.c_str(), 0) != 0 && errno != ENOENT) selhani(errno);
+        do f.fd_ = ::openat(slozka.fd(), f.jmeno_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        while (f.fd_ < 0 && errno == EINTR);
+        if (f.fd_ < 0) selhani(errno);
+        return f;
+    }
+    // A save file to read, through the program's file reader: opened without blocking (a
+    // FIFO would wait for a writer for ever), and only a regular file (a device or a FIFO has
+    // no end to read to; a folder answers EISDIR).
+    static Soubor kCteni(const Slozka& slozka, std::string_view jmeno) {
+        Soubor f(jmeno);
+        smi(Krok::otevreni, f.jmeno_);
+        const int fd = otevriSoubor(slozka(f.jmeno_).c_str());
+        if (fd == -EINVAL) selhani(neniSoubor);
+        if (fd < 0) selhani(-fd);
+        f.fd_ = fd;
+        return f;
     }
     ~Soubor() {
         if (fd_ >= 0) ::close(fd_);
     }
-    Soubor(const Soubor&) = delete;
-    Soubor& operator=(const Soubor&) = delete;
+    Soubor(Soubor&& o) noexcept : jmeno_(std::move(o.jmeno_)), fd_(std::exchange(o.fd_, -1)) {}
+    Soubor& operator=(Soubor&&) = delete;
 
     void zapis(std::string_view data) {
         while (!data.empty()) {
@@ -107,20 +158,12 @@ public:
             data.remove_prefix(static_cast<std::size_t>(n));
         }
     }
-    // Up to `n` bytes; fewer only at the end of the file.
-    std::size_t cti(char* kam, std::size_t n) {
-        std::size_t precteno = 0;
-        while (precteno < n) {
-            smi(Krok::cteni, jmeno_);
-            const ssize_t r = ::read(fd_, kam + precteno, n - precteno);
-            if (r < 0) {
-                if (errno == EINTR) continue;
-                selhani(errno);
-            }
-            if (r == 0) break;
-            precteno += static_cast<std::size_t>(r);
-        }
-        return precteno;
+    // The first `n` bytes, or the whole file when it is shorter.
+    std::string cti(std::size_t n) {
+        smi(Krok::cteni, jmeno_);
+        std::string obsah;
+        if (const int e = ctiZ(fd_, obsah, n)) selhani(e);
+        return obsah;
     }
     void synchronizuj() {
         smi(Krok::synchronizace, jmeno_);
@@ -134,12 +177,14 @@ public:
     }
 
 private:
+    explicit Soubor(std::string_view jmeno) : jmeno_(jmeno) {}
+
     std::string jmeno_;
     int fd_ = -1;
 };
 
 void zapisCely(const Slozka& slozka, std::string_view jmeno, std::string_view obsah) {
-    Soubor f(slozka, jmeno, O_WRONLY | O_CREAT | O_TRUNC);
+    Soubor f = Soubor::novy(slozka, jmeno);
     f.zapis(obsah);
     f.synchronizuj();
     f.zavri();
@@ -157,9 +202,13 @@ void dokonci(const Slozka& slozka) {
 std::string text(int cislo, bool nacitani, const Slozka& slozka) {
     switch (cislo) {
         case kratky: return "Read beyond end of file.";
+        // The slot in use by another instance, like a file another program holds open; and
+        // a save file that cannot be read as one.
+        case obsazeno:
+        case neniSoubor: return "File access denied.";
         // A missing file in an existing folder can only happen to a load; a missing
         // folder is a bad name, for a save as for a load.
-        case ENOENT: return nacitani && slozka.jeSlozka() ? "File not found." : "Invalid filename.";
+        case ENOENT: return nacitani && slozka.otevrena() ? "File not found." : "Invalid filename.";
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP: return "Invalid filename.";
@@ -178,10 +227,12 @@ std::string text(int cislo, bool nacitani, const Slozka& slozka) {
 }  // namespace
 
 Zasah nastavZasah(Zasah z) { return std::exchange(zasah(), std::move(z)); }
+std::chrono::milliseconds nastavCekani(std::chrono::milliseconds c) { return std::exchange(cekani(), c); }
 
 void uloz(const std::string& cesta, const Pozice& pozice) {
-    const Slozka slozka(cesta);
+    Slozka slozka(cesta);
     try {
+        slozka.zamkni(LOCK_EX);
         dokonci(slozka);
 
         std::string predmety(delkaPredmetu, '\0');
@@ -209,8 +260,9 @@ void uloz(const std::string& cesta, const Pozice& pozice) {
 }
 
 Pozice nacti(const std::string& cesta) {
-    const Slozka slozka(cesta);
+    Slozka slozka(cesta);
     try {
+        slozka.zamkni(LOCK_SH);
         std::string_view jmenoPredmetu = souborPredmetu, jmenoMistnosti = souborMistnosti;
         if (slozka.existuje(potvrzenaMistnost)) {
             jmenoMistnosti = potvrzenaMistnost;
@@ -219,9 +271,9 @@ Pozice nacti(const std::string& cesta) {
 
         Pozice p;
         {
-            Soubor f(slozka, jmenoPredmetu, O_RDONLY);
-            char bajty[delkaPredmetu];
-            if (f.cti(bajty, sizeof bajty) < sizeof bajty) selhani(kratky);
+            Soubor f = Soubor::kCteni(slozka, jmenoPredmetu);
+            const std::string bajty = f.cti(delkaPredmetu);
+            if (bajty.size() < delkaPredmetu) selhani(kratky);
             f.zavri();
             for (std::size_t i = 0; i < pocetZaznamu; ++i) {
                 std::uint32_t v = 0;
@@ -231,16 +283,9 @@ Pozice nacti(const std::string& cesta) {
             }
         }
         {
-            Soubor f(slozka, jmenoMistnosti, O_RDONLY);
-            char blok[256];
-            bool konec = false;
-            while (!konec) {
-                const std::size_t n = f.cti(blok, sizeof blok);
-                const std::string_view cast(blok, n);
-                const std::size_t stop = cast.find_first_of(std::string_view("\r\x1a", 2));
-                p.mistnost.append(cast.substr(0, stop));
-                konec = stop != std::string_view::npos || n < sizeof blok;
-            }
+            Soubor f = Soubor::kCteni(slozka, jmenoMistnosti);
+            p.mistnost = f.cti(delkaMistnosti);
+            p.mistnost.resize(std::min(p.mistnost.size(), p.mistnost.find_first_of(std::string_view("\r\x1a", 2))));
             f.zavri();
         }
         return p;

@@ -2,8 +2,15 @@
 // 32-bit records) and "save_m.sav" (the room code's bytes). A save replaces both files or
 // neither; a load reads both whole before it hands anything back. Bytes only: what the
 // records and the room code mean is the game's business.
+//
+// Several instances of the game may share one folder. A save holds an exclusive lock on the
+// folder (flock on the folder itself, so no lock file is left behind) from before it finishes
+// an interrupted save until its last rename; a load holds a shared lock while it reads both
+// files. Whoever finds the lock taken waits for it a few seconds, then gives up with
+// "File access denied.". On a file system that cannot lock at all, both go on unlocked.
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +21,9 @@ namespace kravalon::saves {
 
 inline constexpr std::size_t pocetZaznamu = 18;
 inline constexpr std::size_t delkaPredmetu = pocetZaznamu * 4;  // bytes of "save_o.sav"
+// How much of "save_m.sav" a load reads. Every room code is far shorter, so whatever is cut
+// off at this bound names no room either way; a file of any size loads in the same time.
+inline constexpr std::size_t delkaMistnosti = 64;
 
 inline constexpr const char* souborPredmetu = "save_o.sav";
 inline constexpr const char* souborMistnosti = "save_m.sav";
@@ -39,10 +49,13 @@ public:
 
 // Writes the slot in `slozka` (which must exist). Whatever fails, the slot stays one whole game:
 // the previous one, or the new one when only the steps after the commit failed (the renames
-// that put the files in place, the folder syncs).
+// that put the files in place, the folder syncs). The temporary files are always made new:
+// a stale one, or a link planted at its name, is removed first, never written through.
 void uloz(const std::string& slozka, const Pozice& pozice);
 // Reads the slot in `slozka`: the first 72 bytes of the item file, and the room file up to
-// its first CR, byte 26 or end. Nothing is validated.
+// its first CR, byte 26 or end, within its first `delkaMistnosti` bytes. Nothing else is
+// validated; a save file that is not a regular file (a folder, a FIFO, a device) is refused
+// with "File access denied." without waiting on it.
 Pozice nacti(const std::string& slozka);
 
 // --- Test seam -----------------------------------------------------------------------------
@@ -50,6 +63,7 @@ Pozice nacti(const std::string& slozka);
 // step fail with that errno, as if the system had refused it. A hook may also end the
 // process there, to leave the folder exactly as a crash at that point would.
 enum class Krok {
+    zamceni,             // try to take the slot's lock; EWOULDBLOCK: another instance holds it
     otevreni,            // open a file (for writing or for reading)
     zapis,               // write to it
     synchronizace,       // fsync a file
@@ -67,5 +81,8 @@ struct Udalost {
 using Zasah = std::function<int(const Udalost&)>;
 // Installs the hook (an empty one removes it); returns the previous one.
 Zasah nastavZasah(Zasah zasah);
+// How long a save or a load waits for the lock (five seconds unless set); returns the
+// previous bound.
+std::chrono::milliseconds nastavCekani(std::chrono::milliseconds cekani);
 
 }  // namespace kravalon::saves

@@ -1,6 +1,6 @@
 # The program's own options: each case gives the arguments, the exit status, and what
 # standard output and standard error must match (regular expressions over the whole output).
-set(usage "Usage: kravalon .--text.\nKravalon 3, a text adventure in Czech[^\n]*\n.*  --text .*  --help .*  --version [^\n]*\n")
+set(usage "Použití: kravalon \\[--text \\[--plain\\]\\]\nKravalon 3, textová adventura v češtině[^\n]*\n.*kravalon-start.*  --text .*  --plain .*  --help .*  --version [^\n]*\n")
 set(version "^Kravalon 3 ver\\. 3\\.1\\.3\n$")
 set(failures 0)
 function(case args status out_re err_re)

@@ -236,6 +236,29 @@ TEST(Rtf, HelpFileIsRichTextInCodePage1250) {
                               "otevri", "pouzij", "mluv", "daruj", "sestroj bombu", "nainstaluj bombu", "konec",
                               "F1", "F2", "F3", "F4", "F5", "F6", "F8", "F10"})
         EXPECT_NE(text.find(slovo), std::string::npos) << slovo;
+    // So does how the installed game is started, the terminal's keys and its line mode's
+    // menu lines.
+    for (const char* slovo : {"kravalon-start", "--text", "--plain", "F9", ":nova", ":nacist", ":ulozit", ":konec",
+                              ":napoveda", ":about", ":pribeh", ":prikazy"})
+        EXPECT_NE(text.find(slovo), std::string::npos) << slovo;
+    EXPECT_NE(text.find("před sestrojením bomby"), std::string::npos) << "the warning that a save loses the bomb";
+}
+
+// A bullet's paragraph keeps its wrapped lines indented: it sets a left and a first-line indent.
+TEST(Rtf, HelpBulletsAreIndentedParagraphs) {
+    std::ifstream f("data/napoveda.hlp", std::ios::binary);
+    const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    int odrazek = 0;
+    for (std::size_t i = obsah.find("\\'95"); i != std::string::npos; i = obsah.find("\\'95", i + 1)) {
+        ++odrazek;
+        const std::size_t pard = obsah.rfind("\\pard", i);
+        ASSERT_NE(pard, std::string::npos);
+        const std::string_view nastaveni = std::string_view(obsah).substr(pard, i - pard);
+        const std::size_t li = nastaveni.find("\\li");
+        const std::size_t fi = nastaveni.find("\\fi-");
+        EXPECT_TRUE(li != std::string_view::npos && fi != std::string_view::npos) << "bullet " << odrazek;
+    }
+    EXPECT_GT(odrazek, 0);
 }
 
 struct DocasnySoubor {

@@ -40,7 +40,7 @@ play ':nova\nz\n:ulozit\n:napoveda\n' "$start" --text
 [ "$rc" -eq 0 ] || fail "first start ended with $rc: $(cat "$tmp/err")"
 [ ! -s "$tmp/err" ] || fail "first start: $(cat "$tmp/err")"
 grep -qx '>> Hra uložena.' "$tmp/out" || fail "no '>> Hra uložena.' in the first start"
-grep -qx '\[Kravalon - Nápověda\]' "$tmp/out" && grep -q 'Kravalon 3 - Nápověda' "$tmp/out" || fail "no help shown"
+grep -qx '\[Kravalon - Nápověda\]' "$tmp/out" && grep -q 'Kravalon 3 – Nápověda' "$tmp/out" || fail "no help shown"
 links_point_home "$G"
 [ "$(stat -c %s "$G/save/save_o.sav")" -eq 72 ] || fail "save_o.sav is not 72 bytes"
 [ -s "$G/save/save_m.sav" ] || fail "no save_m.sav"
@@ -106,7 +106,7 @@ play ':nova\n' env XDG_DATA_HOME="$tmp/a file/below" "$start" --text
 
 # The installed program finds the window module: without a display it says so.
 play '' "$P/bin/kravalon" --help
-[ "$rc" -eq 0 ] && grep -q '^Usage: kravalon' "$tmp/out" || fail "installed kravalon --help"
+[ "$rc" -eq 0 ] && grep -q '^Použití: kravalon' "$tmp/out" || fail "installed kravalon --help"
 if [ -n "$MODULE" ]; then
   rc=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$P/bin/kravalon" </dev/null >"$tmp/out" 2>"$tmp/err" || rc=$?

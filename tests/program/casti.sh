@@ -9,18 +9,19 @@ cd "$1"
 # front ends below it)
 allowed() {
   case $1 in
-    saves | help) echo "" ;;
-    game) echo "saves help" ;;
-    ui/text | web) echo "game saves help ui" ;;
-    ui/qt) echo "game saves help ui" ;;
-    app) echo "game saves help ui ui/text ui/qt" ;;
+    base) echo "" ;;
+    saves | help) echo "base" ;;
+    game) echo "base saves help" ;;
+    ui/text | web) echo "base game saves help ui" ;;
+    ui/qt) echo "base game saves help ui" ;;
+    app) echo "base game saves help ui ui/text ui/qt" ;;
   esac
 }
 # the parts that may include Qt's headers
 qt=" ui/qt app "
 
 failed=0
-for part in saves help game ui/text ui/qt web app; do
+for part in base saves help game ui/text ui/qt web app; do
   [ -d "$part" ] || continue
   ok=" $part $(allowed "$part") "
   while IFS=: read -r file _ line; do

@@ -14,11 +14,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "saves/soubory.h"
+
+namespace kravalon::saves {
+// A slot in a failed expectation: its room code and records, not its bytes.
+inline void PrintTo(const Pozice& p, std::ostream* os) {
+    *os << '"' << p.mistnost << "\" {";
+    for (std::size_t i = 0; i < p.zaznamy.size(); ++i) *os << (i ? ", " : "") << p.zaznamy[i];
+    *os << '}';
+}
+}  // namespace kravalon::saves
 
 namespace kravalon::test {
 

@@ -1,8 +1,11 @@
 // The save slot on disk: a save replaces both files or neither, whatever step fails or
 // wherever the process dies, and the slot left behind always loads as one whole game.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/file.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 
 #include "saves/soubory.h"
@@ -29,6 +32,7 @@ const Pozice treti = pozice(INT32_MAX - 20, "k1");
 
 const char* jmeno(Krok k) {
     switch (k) {
+        case Krok::zamceni: return "lock";
         case Krok::otevreni: return "open";
         case Krok::zapis: return "write";
         case Krok::synchronizace: return "fsync";
@@ -133,7 +137,10 @@ TEST(Slot, ACrashWhileFinishingAnInterruptedSaveLeavesOneWholeGame) {
     }
     const std::size_t potvrzeni = index(kroky, Krok::potvrzeni);
     ASSERT_LT(potvrzeni, kroky.size());
-    ASSERT_EQ(kroky.front().krok, Krok::presunMistnosti);  // the unfinished rename comes first
+    // the lock first, then the unfinished rename
+    ASSERT_GE(kroky.size(), 2u);
+    ASSERT_EQ(kroky[0].krok, Krok::zamceni);
+    ASSERT_EQ(kroky[1].krok, Krok::presunMistnosti);
     for (std::size_t n = 0; n < kroky.size(); ++n) {
         SCOPED_TRACE("crash before step " + std::to_string(n) + ": " + jmeno(kroky[n].krok) + " " +
                      kroky[n].soubor);
@@ -210,17 +217,23 @@ TEST(Slot, AStepRefusedAfterTheCommitLeavesTheNewSlot) {
     }
 }
 
-TEST(Slot, TheRoomCodeIsReadUpToTheFirstCrOrByte26WhereverItLies) {
+// Up to the first CR or byte 26 within the first 64 bytes: a file of any size costs a read of
+// 64 bytes, and a valid room code is never cut, as none is that long.
+TEST(Slot, TheRoomCodeIsReadUpToTheFirstCrOrByte26WithinItsFirst64Bytes) {
     struct Pripad {
         std::string obsah, mistnost;
     };
+    ASSERT_EQ(saves::delkaMistnosti, 64u);
     const std::string dlouhy(1000, 'x');
     const Pripad pripady[] = {
-        {dlouhy, dlouhy},
-        {dlouhy + "\r\n", dlouhy},
-        {std::string(300, 'y') + "\r" + dlouhy, std::string(300, 'y')},
-        {std::string(256, 'z') + "\x1a", std::string(256, 'z')},
-        {std::string(255, 'z') + "\r", std::string(255, 'z')},
+        {"sborovna", "sborovna"},
+        {dlouhy, dlouhy.substr(0, 64)},
+        {dlouhy + "\r\n", dlouhy.substr(0, 64)},
+        {"salmo" + dlouhy, "salmo" + dlouhy.substr(0, 59)},  // a room code with more after it is none
+        {std::string(30, 'y') + "\r" + dlouhy, std::string(30, 'y')},
+        {std::string(63, 'z') + "\x1a", std::string(63, 'z')},
+        {std::string(64, 'z') + "\r", std::string(64, 'z')},
+        {std::string(65, 'z') + "\r", std::string(64, 'z')},
         {"sal\nmo\n", "sal\nmo\n"},  // a line feed alone ends nothing
         {std::string("pr\0" "1", 4), std::string("pr\0" "1", 4)},
         {"\r", ""},
@@ -243,6 +256,274 @@ TEST(Slot, ALoadChangesNoFile) {
     EXPECT_EQ(s.cti("save_o.sav"), o);
     EXPECT_EQ(s.cti("save_m.sav"), m);
     EXPECT_EQ(s.soubory(), (Soubory{"save_o.sav", "save_m.sav", "save_o.sav.new"}));
+}
+
+// Links planted at every name a save writes or replaces, pointing outside the folder: the save
+// goes through, the slot's names end as files of their own holding the new game, and what the
+// links point to is untouched (a link to nothing stays a link to nothing).
+TEST(Slot, LinksPlantedAtTheSlotsNamesAreReplacedNeverWrittenThrough) {
+    enum class Odkaz { symbolicky, pevny, doNicoho };
+    const std::pair<Odkaz, const char*> druhy[] = {
+        {Odkaz::symbolicky, "symlink"}, {Odkaz::pevny, "hard link"}, {Odkaz::doNicoho, "dangling symlink"}};
+    const char* jmena[] = {"save_o.sav.new", "save_m.sav.tmp", "save_m.sav.new", "save_o.sav", "save_m.sav"};
+    const std::string obsah = "someone else's file, 72 bytes or not\n";
+    for (const char* jmeno : jmena) {
+        for (const auto& [druh, popis] : druhy) {
+            SCOPED_TRACE(std::string(popis) + " at " + jmeno);
+            DocasnaSlozka s, venku;
+            saves::uloz(s.cesta(), stary);
+            venku.zapis("cil", obsah);
+            const fs::path cil = venku / (druh == Odkaz::doNicoho ? "nic" : "cil");
+            const fs::path odkaz = s / jmeno;
+            fs::remove(odkaz);
+            if (druh == Odkaz::pevny)
+                fs::create_hard_link(cil, odkaz);
+            else
+                fs::create_symlink(cil, odkaz);
+
+            try {
+                saves::uloz(s.cesta(), novy);
+            } catch (const saves::Chyba& e) {
+                ADD_FAILURE() << "the save failed: " << e.what();
+            }
+            EXPECT_EQ(saves::nacti(s.cesta()), novy);
+            EXPECT_EQ(s.soubory(), jenSlot);
+            for (const char* f : {"save_o.sav", "save_m.sav"}) {
+                struct stat st;
+                ASSERT_EQ(::lstat((s / f).c_str(), &st), 0);
+                EXPECT_TRUE(S_ISREG(st.st_mode)) << f;
+                EXPECT_EQ(st.st_nlink, 1u) << f;
+            }
+            EXPECT_EQ(venku.cti("cil"), obsah);
+            EXPECT_EQ(fs::hard_link_count(venku / "cil"), 1u);
+            EXPECT_FALSE(fs::exists(venku / "nic"));
+        }
+    }
+}
+
+// --- Two instances on one slot -------------------------------------------------------------------
+
+// One byte at a time between the test and its child processes. A read gives up after a while
+// so that a child that never answers fails the test instead of hanging it.
+class Roura {
+public:
+    Roura() {
+        if (::pipe(fd_) != 0) throw std::runtime_error("pipe");
+    }
+    ~Roura() {
+        ::close(fd_[0]);
+        ::close(fd_[1]);
+    }
+    Roura(const Roura&) = delete;
+    Roura& operator=(const Roura&) = delete;
+    void posli(char c) const { (void)!::write(fd_[1], &c, 1); }
+    // The next byte, or 0 when none came within 20 seconds.
+    char cekej() const {
+        pollfd p{fd_[0], POLLIN, 0};
+        char c = 0;
+        if (::poll(&p, 1, 20000) == 1 && ::read(fd_[0], &c, 1) == 1) return c;
+        return 0;
+    }
+
+private:
+    int fd_[2];
+};
+
+// Runs `f` in a child process with the hook `z`; `f` returns the child's exit status.
+template <class F> pid_t potomek(saves::Zasah z, F&& f) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        saves::nastavZasah(std::move(z));
+        int status = 9;
+        try {
+            status = f();
+        } catch (...) {
+            status = 8;  // an error box
+        }
+        ::_exit(status);
+    }
+    return pid;
+}
+int konec(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+const Pozice ctvrty = pozice(7000, "ch21");
+
+// A save or a load of one instance: the game it saves, or the game its load must give.
+struct Akce {
+    bool ulozit;
+    Pozice hra;
+    int operator()(const std::string& slozka) const {
+        if (ulozit) {
+            saves::uloz(slozka, hra);
+            return 0;
+        }
+        return saves::nacti(slozka) == hra ? 0 : 3;
+    }
+};
+
+// One instance is held just before each of its steps in turn (the lock already taken), and a
+// second one saves or loads meanwhile: a second save or any save beside a load waits for the
+// first to end, two loads do not wait; each load gives one whole game, the one the slot held
+// when it began, and the slot ends as the game saved last. The same while the first instance
+// finishes a save that an earlier one left interrupted after its commit.
+TEST(Slot, ASecondInstanceWaitsForTheFirstAtEveryStep) {
+    struct Pripad {
+        const char* co;
+        bool prerusena;    // the slot holds `novy` committed but not yet in place, over `stary`
+        Akce prvni, druhy;
+        bool ceka;         // the second instance must wait for the first
+        Pozice konec;      // the slot afterwards
+    };
+    const Pripad pripady[] = {
+        {"save beside save", false, {true, treti}, {true, ctvrty}, true, ctvrty},
+        {"load beside save", false, {true, treti}, {false, treti}, true, treti},
+        {"save beside load", false, {false, stary}, {true, ctvrty}, true, ctvrty},
+        {"load beside load", false, {false, stary}, {false, stary}, false, stary},
+        {"save beside a save finishing another", true, {true, treti}, {true, ctvrty}, true, ctvrty},
+        {"load beside a save finishing another", true, {true, treti}, {false, treti}, true, treti},
+        {"save beside a load of an interrupted save", true, {false, novy}, {true, ctvrty}, true, ctvrty},
+    };
+    const auto prvniKroky = krokyUlozeni(stary, novy);
+    const std::size_t mezi = index(prvniKroky, Krok::presunMistnosti);
+    ASSERT_LT(mezi, prvniKroky.size());
+    const auto priprav = [&](const DocasnaSlozka& s, bool prerusena) {
+        saves::uloz(s.cesta(), stary);
+        if (prerusena) {
+            ASSERT_TRUE(spadniPred(mezi, [&] { saves::uloz(s.cesta(), novy); }));
+        }
+    };
+
+    for (const Pripad& p : pripady) {
+        std::vector<saves::Udalost> kroky;
+        {
+            DocasnaSlozka s;
+            priprav(s, p.prerusena);
+            Zasah z([&](const saves::Udalost& u) {
+                kroky.push_back(u);
+                return 0;
+            });
+            ASSERT_EQ(p.prvni(s.cesta()), 0);
+        }
+        ASSERT_EQ(kroky.at(0).krok, Krok::zamceni);
+        for (std::size_t n = 1; n < kroky.size(); ++n) {
+            SCOPED_TRACE(std::string(p.co) + ", first held before step " + std::to_string(n) + ": " +
+                         jmeno(kroky[n].krok) + " " + kroky[n].soubor);
+            DocasnaSlozka s;
+            priprav(s, p.prerusena);
+            const Roura drzen, pust, druhyHlasi;
+
+            std::size_t k = 0;
+            const pid_t a = potomek(
+                [&](const saves::Udalost&) {
+                    if (k++ == n) {
+                        drzen.posli('h');
+                        pust.cekej();
+                    }
+                    return 0;
+                },
+                [&] { return p.prvni(s.cesta()); });
+            ASSERT_EQ(drzen.cekej(), 'h');
+
+            // The second instance tells when its first try at the lock failed, and when it is done.
+            std::size_t pokusy = 0;
+            const pid_t b = potomek(
+                [&](const saves::Udalost& u) {
+                    if (u.krok == Krok::zamceni && ++pokusy == 2) druhyHlasi.posli('w');
+                    return 0;
+                },
+                [&] {
+                    const int r = p.druhy(s.cesta());
+                    druhyHlasi.posli('d');
+                    return r;
+                });
+            const char prvniZprava = druhyHlasi.cekej();
+            EXPECT_EQ(prvniZprava, p.ceka ? 'w' : 'd');
+            pust.posli('g');
+            EXPECT_EQ(konec(a), 0);
+            EXPECT_EQ(konec(b), 0);
+
+            EXPECT_EQ(saves::nacti(s.cesta()), p.konec);
+            EXPECT_EQ(s.soubory(), jenSlot);
+        }
+    }
+}
+
+// Two instances saving over and over and a third loading meanwhile, with no hook: every save
+// succeeds and every load gives one whole game of the three.
+TEST(Slot, TwoInstancesSavingAndOneLoadingNeverMixTheSlot) {
+    DocasnaSlozka s;
+    saves::uloz(s.cesta(), stary);
+    constexpr int kola = 150;
+    const auto ukladej = [&](const Pozice& hra) {
+        return potomek({}, [&] {
+            for (int i = 0; i < kola; ++i) saves::uloz(s.cesta(), hra);
+            return 0;
+        });
+    };
+    const pid_t a = ukladej(novy), b = ukladej(treti);
+    const pid_t c = potomek({}, [&] {
+        for (int i = 0; i < 2 * kola; ++i) {
+            const Pozice p = saves::nacti(s.cesta());
+            if (p != stary && p != novy && p != treti) return 3;
+        }
+        return 0;
+    });
+    EXPECT_EQ(konec(a), 0);
+    EXPECT_EQ(konec(b), 0);
+    EXPECT_EQ(konec(c), 0);
+    const Pozice p = saves::nacti(s.cesta());
+    EXPECT_TRUE(p == novy || p == treti);
+    EXPECT_EQ(s.soubory(), jenSlot);
+}
+
+// The folder locked by another instance for longer than a save waits: the error box, and
+// neither the slot nor its files changed. A shared lock lets loads through, not saves.
+TEST(Slot, ALockHeldTooLongIsRefusedWithFileAccessDenied) {
+    DocasnaSlozka s;
+    saves::uloz(s.cesta(), stary);
+    const auto predchozi = saves::nastavCekani(std::chrono::milliseconds(100));
+    const auto odmitnuto = [&](auto&& f) {
+        try {
+            f();
+        } catch (const saves::Chyba& e) {
+            return std::string(e.what());
+        }
+        return std::string("done");
+    };
+    const auto ulozit = [&] { saves::uloz(s.cesta(), novy); };
+    const auto nacist = [&] { EXPECT_EQ(saves::nacti(s.cesta()), stary); };
+    for (const int druh : {LOCK_EX, LOCK_SH}) {
+        SCOPED_TRACE(druh == LOCK_EX ? "exclusive" : "shared");
+        const int fd = ::open(s.cesta().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, druh), 0);
+        EXPECT_EQ(odmitnuto(ulozit), "File access denied.");
+        EXPECT_EQ(odmitnuto(nacist), druh == LOCK_EX ? "File access denied." : "done");
+        ::close(fd);
+        EXPECT_EQ(saves::nacti(s.cesta()), stary);
+        EXPECT_EQ(s.soubory(), jenSlot);
+    }
+    saves::nastavCekani(predchozi);
+    saves::uloz(s.cesta(), novy);
+    EXPECT_EQ(saves::nacti(s.cesta()), novy);
+}
+
+// A file system that cannot lock at all (flock answering ENOLCK or EOPNOTSUPP) still saves
+// and loads, unlocked, as before there was a lock.
+TEST(Slot, AFolderThatCannotBeLockedStillSavesAndLoads) {
+    for (const int cislo : {ENOLCK, EOPNOTSUPP, EBADF}) {
+        SCOPED_TRACE(cislo);
+        DocasnaSlozka s;
+        Zasah z(selze(Krok::zamceni, "", cislo));
+        saves::uloz(s.cesta(), stary);
+        saves::uloz(s.cesta(), novy);
+        EXPECT_EQ(saves::nacti(s.cesta()), novy);
+        EXPECT_EQ(s.soubory(), jenSlot);
+    }
 }
 
 }  // namespace

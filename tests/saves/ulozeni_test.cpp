@@ -395,6 +395,98 @@ TEST_F(UlozenaHra, AFailedLoadLeavesTheWholeGameAsItWas) {
     }
 }
 
+// A save file that is no regular file is refused at once, not waited on (a FIFO with no writer)
+// nor read without end (a device): one error box, and the game as it was.
+TEST_F(UlozenaHra, ASaveFileThatIsNoRegularFileIsOneErrorBox) {
+    enum class Co { fifo, slozka, odkaz };
+    struct Pripad {
+        const char* soubor;
+        Co co;
+        const char* cil;  // for a link
+    };
+    const Pripad pripady[] = {
+        {"save_o.sav", Co::fifo, ""},          {"save_m.sav", Co::fifo, ""},
+        {"save_o.sav", Co::odkaz, "/dev/zero"}, {"save_m.sav", Co::odkaz, "/dev/zero"},
+        {"save_o.sav", Co::odkaz, "/dev/null"}, {"save_m.sav", Co::odkaz, "/dev/null"},
+        {"save_o.sav", Co::slozka, ""},        {"save_m.sav", Co::slozka, ""},
+        {"save_m.sav", Co::odkaz, "/tmp"},
+        {"save_m.sav.new", Co::fifo, ""},  // the room file of a committed save
+    };
+    // A FIFO that blocks the load would otherwise hang the test run.
+    ::alarm(60);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.soubor) + (p.co == Co::fifo ? " a FIFO" : p.co == Co::slozka ? " a folder" : " a link to ") +
+                     p.cil);
+        DocasnaSlozka s;
+        s.zapis("save_o.sav", predmetyRukou);
+        s.zapis("save_m.sav", "ch21");
+        const fs::path f = s / p.soubor;
+        fs::remove(f);
+        switch (p.co) {
+            case Co::fifo: ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); break;
+            case Co::slozka: fs::create_directory(f); break;
+            case Co::odkaz: fs::create_symlink(p.cil, f); break;
+        }
+        Hrac h(data, s.cesta());
+        h.nova();
+        h.hraj("salmo", {{bramborak, 2}});
+        const Snimek pred(h.hra);
+        h.nacti();
+        EXPECT_EQ(h.host.chyby, Radky{"File access denied."});
+        ocekavejBezeZmeny(pred, Snimek(h.hra));
+    }
+    ::alarm(0);
+}
+
+// Bytes read by this process so far, when the system tells.
+std::optional<long long> precteno() {
+    std::ifstream io("/proc/self/io");
+    std::string klic;
+    long long n;
+    while (io >> klic >> n)
+        if (klic == "rchar:") return n;
+    return std::nullopt;
+}
+
+// A save file of a gigabyte (sparse, so cheap to make) loads by reading its first bytes only:
+// what a load reads does not grow with the file.
+TEST_F(UlozenaHra, ASaveFileOfAGigabyteIsReadOnlyAsFarAsTheSlotGoes) {
+    constexpr std::uintmax_t gigabajt = 1ull << 30;
+    struct Pripad {
+        const char* co;
+        const char* soubor;
+        std::string zacatek;  // the bytes before the zeros
+        std::string kod;
+        Radky log;
+    };
+    const Radky nahrana = {">> Spuštění hry", ">> Hra nahrána."};
+    const Radky zmenena = {">> Spuštění hry", ">> Hra nahrána.", ">> Data byla změněna."};
+    const Pripad pripady[] = {
+        {"item file", "save_o.sav", predmetyRukou, "ch21", nahrana},
+        {"room file ending in CR LF", "save_m.sav", "ch21\r\n", "ch21", nahrana},
+        {"room file with no end", "save_m.sav", "ch21", "predsk", zmenena},  // "ch21" and 60 zero bytes
+    };
+    ASSERT_TRUE(precteno()) << "no /proc/self/io to count the bytes read";
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        DocasnaSlozka s;
+        s.zapis("save_o.sav", predmetyRukou);
+        s.zapis("save_m.sav", "ch21");
+        s.zapis(p.soubor, p.zacatek);
+        fs::resize_file(s / p.soubor, gigabajt);
+        Hrac h(data, s.cesta());
+        h.nova();
+        const long long pred = *precteno();
+        h.nacti();
+        const long long bajtu = *precteno() - pred;
+        EXPECT_TRUE(h.host.chyby.empty());
+        EXPECT_EQ(h.hra.stav.mistnost, p.kod);
+        EXPECT_EQ(h.log(), p.log);
+        for (const auto& [i, v] : stavyRukou) EXPECT_EQ(h.hra.stav[i], v) << "item " << int(i);
+        EXPECT_LT(bajtu, 1 << 20) << "bytes read by the load";
+    }
+}
+
 // --- Failed saves keep the slot ----------------------------------------------------------------------
 
 // The slot every failed save below must leave loadable: "salmo" with the potato pancake carried.

@@ -491,7 +491,7 @@ private slots:
         // From the source root, the help window finds the help the game ships.
         otevriNapovedu();
         const QString text = richEdit()->toPlainText();
-        QVERIFY(text.startsWith("Kravalon 3 - Nápověda"));
+        QVERIFY(text.startsWith("Kravalon 3 – Nápověda"));
         QVERIFY(text.contains("nainstaluj bombu"));
     }
 };
