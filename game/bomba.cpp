@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hra.h"
+#include "game/pravidla.h"
 
 namespace kravalon {
 namespace {
@@ -11,22 +12,35 @@ constexpr Predmet komponenty[] = {
     kyselina, sonda, pajka, programator, koste, kalkulacka, limonada, pribor, zrcadlo, multimetr,
 };
 
+constexpr std::string_view jinde = "Tady na to není vhodné místo.";
+constexpr std::string_view uzJe = ">> Co chceš sestrojovat ?  Vždyť už bombu máš !";
+constexpr std::string_view neuplna = ">> Nemáš všechny potřebné komponenty.";
+constexpr std::string_view hotova =
+    ">> Pro jistotu, aby tě nikdo neviděl jsi se schoval ve své skříňce. Pracoval jsi i přes "
+    "stísněný prostor velmi usilovně a za pár minut byla bomba hotova.";
+constexpr std::string_view bezZorkyho = "Tady ne, bombu musíš nainstalovat v místnosti, kde je Zorky !!";
+constexpr std::string_view bezBomby = "To bys musel tu bombu mít.";
+constexpr std::string_view nainstalovana = "** Bomba nainstalována **";
+
+constexpr std::string_view radkyOdpovedi[] = {jinde, uzJe, neuplna, hotova, bezZorkyho, bezBomby, nainstalovana};
+
 }  // namespace
+
+const std::span<const std::string_view> odpovediBomby = radkyOdpovedi;
 
 void Hra::sesbomb() {
     if (stav.mistnost != "satna") {
-        okno.Memo4.add("Tady na to není vhodné místo.");
+        okno.Memo4.add(std::string(jinde));
         return;
     }
-    if (stav[bomba] == uSebe) okno.Memo4.add(">> Co chceš sestrojovat ?  Vždyť už bombu máš !");
+    if (stav[bomba] == uSebe) okno.Memo4.add(std::string(uzJe));
     if (stav[bomba] != naMiste) return;
     if (!std::all_of(std::begin(komponenty), std::end(komponenty),
                      [&](Predmet p) { return stav[p] == uSebe; })) {
-        okno.Memo4.add(">> Nemáš všechny potřebné komponenty.");
+        okno.Memo4.add(std::string(neuplna));
         return;
     }
-    okno.Memo4.add(">> Pro jistotu, aby tě nikdo neviděl jsi se schoval ve své skříňce. Pracoval "
-                   "jsi i přes stísněný prostor velmi usilovně a za pár minut byla bomba hotova.");
+    okno.Memo4.add(std::string(hotova));
     stav[bomba] = uSebe;
     // The broom stays in hand: it pushes the bomb under Zorky when it is placed.
     for (Predmet p : komponenty)
@@ -35,16 +49,16 @@ void Hra::sesbomb() {
 
 void Hra::nabomb() {
     if (stav.mistnost != "elm") {
-        okno.Memo4.add("Tady ne, bombu musíš nainstalovat v místnosti, kde je Zorky !!");
+        okno.Memo4.add(std::string(bezZorkyho));
         return;
     }
     if (stav[bomba] == naMiste) {
-        okno.Memo4.add("To bys musel tu bombu mít.");
+        okno.Memo4.add(std::string(bezBomby));
         return;
     }
     // Any other state ends the game, also a bomb never built in a run that only loaded a game.
     stav[bomba] = pryc;
-    okno.Memo4.add("** Bomba nainstalována **");
+    okno.Memo4.add(std::string(nainstalovana));
     okno.Edit1.readOnly = true;
     host_.posledni();
     stav[koste] = pryc;

@@ -33,23 +33,25 @@ constexpr Rozhovor monterDostavaSroubovak{"montérem", repliky::monterDostavaSro
 
 // The gift must be carried and is given away; what comes back is carried at once, whatever
 // state it had. Only the PE teacher answers a further give, whatever word it names.
-constexpr Pravidlo darovani[] = {
-    {.mistnost = "k1", .slovo = "placatici", .podle = placatice, .kdyz = uSebe,
-     .zprava = ">> Jen jsi mu k nosu přiblížil placatici, vzepjal se, vyrval ti ji z ruky a celou "
+constexpr Pravidlo radkyDarovani[] = {
+    {.mistnost = "k1", .slovo = "placatici", .predmet = placatice, .kdyz = uSebe,
+     .odpoved = ">> Jen jsi mu k nosu přiblížil placatici, vzepjal se, vyrval ti ji z ruky a celou "
                "nalil do sebe. Pakse na Tebe podíval, vrazil Ti do ruky páčidlo a opět upadl do komatu.",
      .zmeny = {Zmena{placatice, pryc}, Zmena{pacidlo, uSebe}}},
-    {.mistnost = "k1", .podle = placatice, .kdyz = pryc, .zprava = "Co jsi dal už nedáš"},
-    {.mistnost = "sborovna", .slovo = "cistic", .podle = cistic, .kdyz = uSebe,
-     .zprava = ">> Zamával jsi čističem před zraky uklízečky. Ta ti jej vyrvala z rukou a strčila "
+    {.mistnost = "k1", .predmet = placatice, .kdyz = pryc, .odpoved = "Co jsi dal už nedáš"},
+    {.mistnost = "sborovna", .slovo = "cistic", .predmet = cistic, .kdyz = uSebe,
+     .odpoved = ">> Zamával jsi čističem před zraky uklízečky. Ta ti jej vyrvala z rukou a strčila "
                "ti do nich koště. Pak s klidem pokračovala v práci.",
      .zmeny = {Zmena{koste, uSebe}, Zmena{cistic, pryc}}},
-    {.mistnost = "k2", .slovo = "knihu", .podle = kniha, .kdyz = uSebe,
+    {.mistnost = "k2", .slovo = "knihu", .predmet = kniha, .kdyz = uSebe,
      .rozhovor = &dideraDostavaKnihu, .zmeny = {Zmena{kniha, pryc}, Zmena{kalkulacka, uSebe}}},
-    {.mistnost = "ch10", .slovo = "sroubovak", .podle = sroubovak, .kdyz = uSebe,
+    {.mistnost = "ch10", .slovo = "sroubovak", .predmet = sroubovak, .kdyz = uSebe,
      .rozhovor = &monterDostavaSroubovak, .zmeny = {Zmena{sroubovak, pryc}, Zmena{multimetr, uSebe}}},
 };
 
 }  // namespace
+
+const std::span<const Pravidlo> darovani = radkyDarovani;
 
 // Character 7: right after "daruj" and any one separating character.
 void Hra::daruj() { proved(*this, darovani, 7); }

@@ -1,5 +1,6 @@
 #include "game/hra.h"
 
+#include "game/pravidla.h"
 #include "game/texty.h"
 #include "game/text.h"
 
@@ -52,7 +53,27 @@ constexpr InventarRadek inventarni[] = {
     {kniha, "Kniha"},               {klic, "Klíč"},
 };
 
+// The verb tests of a command, in their order. No word here begins another one, so a line
+// reaches at most one action, and stopping at the first row that applies is the same as
+// making every test.
+// clang-format off
+constexpr Pravidlo radkySloves[] = {
+    {.slovo = "sestroj bombu",    .celyRadek = true, .akce = &Hra::sesbomb},
+    {.slovo = "nainstaluj bombu", .celyRadek = true, .akce = &Hra::nabomb},
+    {.slovo = "konec",            .celyRadek = true, .akce = &Hra::zavriOkno},
+    {.slovo = "otevri",  .akce = &Hra::otevri},
+    {.slovo = "pouzij",  .akce = &Hra::pouzij},
+    {.slovo = "zkoumej", .akce = &Hra::zkoumej},
+    {.slovo = "mluv",    .akce = &Hra::mluv},
+    {.slovo = "daruj",   .akce = &Hra::daruj},
+    {.slovo = "seber",   .akce = &Hra::seber},
+    {.slovo = "vezmi",   .akce = &Hra::seber},
+};
+// clang-format on
+
 }  // namespace
+
+const std::span<const Pravidlo> slovesa = radkySloves;
 
 Hra::Hra(Host& host, std::string data, std::string save)
     : host_(host), data_(std::move(data)), save_(std::move(save)) {
@@ -124,6 +145,8 @@ void Hra::konec() {
 }
 
 void Hra::Konec1Click() { konec(); }
+
+void Hra::zavriOkno() { host_.zavri(); }
 
 void Hra::napovClick() { host_.vedlejsi(Vedlejsi::napoveda); }
 void Hra::Pbh1Click() { host_.vedlejsi(Vedlejsi::pribeh); }
@@ -204,16 +227,7 @@ void Hra::prikaz() {
     }
     okno.Memo6.add(std::string(reklamy[vybrana]));
 
-    const std::string& radek = okno.Edit1.text;
-    if (radek == "sestroj bombu") sesbomb();
-    if (radek == "nainstaluj bombu") nabomb();
-    if (radek == "konec") host_.zavri();
-    if (zacina(radek, "otevri")) otevri();
-    if (zacina(radek, "pouzij")) pouzij();
-    if (zacina(radek, "zkoumej")) zkoumej();
-    if (zacina(radek, "mluv")) mluv();
-    if (zacina(radek, "daruj")) daruj();
-    if (zacina(radek, "seber") || zacina(radek, "vezmi")) seber();
+    proved(*this, slovesa, 1);
 
     pohyb();
     okno.Edit1.text.clear();

@@ -45,6 +45,8 @@ public:
     void sesbomb();
     void nabomb();
     void konec();
+    // The typed "konec": closes the main window without a question.
+    void zavriOkno();
     void Novhra1Click();
     void Konec1Click();
     void Uloitstvajchru1Click();

@@ -124,30 +124,32 @@ constexpr Rozhovor uklizecka{"Uklízečkou", repliky::uklizecka};
 constexpr Rozhovor monter{"montérem", repliky::monter};
 
 // Per room, the first rule whose item state holds; a state no rule names gets no answer.
-constexpr Pravidlo mluveni[] = {
-    {.mistnost = "ch8", .podle = listek, .kdyz = naMiste, .rozhovor = &knihovniceBezListku},
-    {.mistnost = "ch8", .podle = listek, .kdyz = uSebe, .rozhovor = &knihovniceSListkem,
+constexpr Pravidlo radkyMluveni[] = {
+    {.mistnost = "ch8", .predmet = listek, .kdyz = naMiste, .rozhovor = &knihovniceBezListku},
+    {.mistnost = "ch8", .predmet = listek, .kdyz = uSebe, .rozhovor = &knihovniceSListkem,
      .zmeny = {Zmena{kniha, uSebe}, Zmena{listek, pryc}}},
-    {.mistnost = "ch8", .zprava = ">> Tady už jsi toho nakecal dost"},
-    {.mistnost = "mit", .podle = programator, .kdyz = naMiste, .rozhovor = &rybalPujcuje,
+    {.mistnost = "ch8", .odpoved = ">> Tady už jsi toho nakecal dost"},
+    {.mistnost = "mit", .predmet = programator, .kdyz = naMiste, .rozhovor = &rybalPujcuje,
      .zmeny = {Zmena{programator, uSebe}}},
     {.mistnost = "mit", .rozhovor = &rybalUzPujcil},
-    {.mistnost = "ate", .podle = listek, .kdyz = naMiste, .rozhovor = &loratDavaListek,
+    {.mistnost = "ate", .predmet = listek, .kdyz = naMiste, .rozhovor = &loratDavaListek,
      .zmeny = {Zmena{listek, uSebe}}},
-    {.mistnost = "ate", .podle = listek, .kdyz = uSebe, .rozhovor = &loratCekaNaKnihu},
-    {.mistnost = "ate", .podle = listek, .kdyz = pryc, .rozhovor = &loratPoKnize},
-    {.mistnost = "pr3", .podle = bramborak, .kdyz = naMiste, .rozhovor = &folaChceJidlo},
-    {.mistnost = "pr3", .podle = bramborak, .kdyz = uSebe, .rozhovor = &folaMeni,
+    {.mistnost = "ate", .predmet = listek, .kdyz = uSebe, .rozhovor = &loratCekaNaKnihu},
+    {.mistnost = "ate", .predmet = listek, .kdyz = pryc, .rozhovor = &loratPoKnize},
+    {.mistnost = "pr3", .predmet = bramborak, .kdyz = naMiste, .rozhovor = &folaChceJidlo},
+    {.mistnost = "pr3", .predmet = bramborak, .kdyz = uSebe, .rozhovor = &folaMeni,
      .zmeny = {Zmena{bramborak, pryc}, Zmena{kyselina, uSebe}}},
     {.mistnost = "pr3", .rozhovor = &folaPoObchodu},
-    {.mistnost = "sborovna", .podle = koste, .kdyz = naMiste, .rozhovor = &uklizecka},
-    {.mistnost = "sborovna", .zprava = ">> já bych ji radši nerušil. Je do toho pěkně zažraná."},
-    {.mistnost = "k2", .zprava = ">> Tady je moc lidí. já bych si radši hubu neotvíral."},
-    {.mistnost = "ch10", .podle = sroubovak, .kdyz = pryc, .zprava = "Myslím, že o tvoji pomoc nestojí."},
+    {.mistnost = "sborovna", .predmet = koste, .kdyz = naMiste, .rozhovor = &uklizecka},
+    {.mistnost = "sborovna", .odpoved = ">> já bych ji radši nerušil. Je do toho pěkně zažraná."},
+    {.mistnost = "k2", .odpoved = ">> Tady je moc lidí. já bych si radši hubu neotvíral."},
+    {.mistnost = "ch10", .predmet = sroubovak, .kdyz = pryc, .odpoved = "Myslím, že o tvoji pomoc nestojí."},
     {.mistnost = "ch10", .rozhovor = &monter},
 };
 
 }  // namespace
+
+const std::span<const Pravidlo> mluveni = radkyMluveni;
 
 void Hra::mluv() { proved(*this, mluveni, 0); }
 

@@ -20,30 +20,33 @@ constexpr std::array<std::optional<Zmena>, 2> vypacena = {Zmena{pacidlo, pryc}, 
 constexpr std::array<std::optional<Zmena>, 2> otevrena = {Zmena{dratek, pryc}, Zmena{sonda, uSebe}};
 constexpr std::array<std::optional<Zmena>, 2> zlomenyKlic = {Zmena{klic, pryc}};
 
-constexpr Pravidlo otevirani[] = {
-    {.mistnost = "vrat", .slovo = "vytrynu", .podle = pacidlo, .kdyz = uSebe, .zprava = vytryna,
+constexpr Pravidlo radkyOtevirani[] = {
+    {.mistnost = "vrat", .slovo = "vytrynu", .predmet = pacidlo, .kdyz = uSebe, .odpoved = vytryna,
      .zmeny = vypacena, .znovu = true},
-    {.mistnost = "sat2", .slovo = "skrinku", .podle = dratek, .kdyz = uSebe, .zprava = skrinka,
+    {.mistnost = "sat2", .slovo = "skrinku", .predmet = dratek, .kdyz = uSebe, .odpoved = skrinka,
      .zmeny = otevrena, .znovu = true},
-    {.mistnost = "ch21", .slovo = "dvere", .podle = klic, .kdyz = naMiste,
-     .zprava = ">> Na to, abys je otevřel, by to chtělo klíč."},
-    {.mistnost = "ch21", .slovo = "dvere", .podle = klic, .kdyz = uSebe, .zprava = odemceno,
+    {.mistnost = "ch21", .slovo = "dvere", .predmet = klic, .kdyz = naMiste,
+     .odpoved = ">> Na to, abys je otevřel, by to chtělo klíč."},
+    {.mistnost = "ch21", .slovo = "dvere", .predmet = klic, .kdyz = uSebe, .odpoved = odemceno,
      .zmeny = zlomenyKlic, .znovu = true},
-    {.mistnost = "ch21", .slovo = "dvere", .zprava = ">> Vždyť už jsou otevřený."},
+    {.mistnost = "ch21", .slovo = "dvere", .odpoved = ">> Vždyť už jsou otevřený."},
 };
 
 // At the door and in "elm" the rest of the line is not read: any "pouzij" line will do.
-constexpr Pravidlo pouzivani[] = {
-    {.mistnost = "vrat", .slovo = "pacidlo", .podle = pacidlo, .kdyz = uSebe, .zprava = vytryna,
+constexpr Pravidlo radkyPouzivani[] = {
+    {.mistnost = "vrat", .slovo = "pacidlo", .predmet = pacidlo, .kdyz = uSebe, .odpoved = vytryna,
      .zmeny = vypacena, .znovu = true},
-    {.mistnost = "sat2", .slovo = "dratek", .podle = dratek, .kdyz = uSebe, .zprava = skrinka,
+    {.mistnost = "sat2", .slovo = "dratek", .predmet = dratek, .kdyz = uSebe, .odpoved = skrinka,
      .zmeny = otevrena, .znovu = true},
-    {.mistnost = "ch21", .podle = klic, .kdyz = uSebe, .zprava = odemceno, .zmeny = zlomenyKlic,
+    {.mistnost = "ch21", .predmet = klic, .kdyz = uSebe, .odpoved = odemceno, .zmeny = zlomenyKlic,
      .znovu = true},
-    {.mistnost = "elm", .podle = bomba, .kdyz = uSebe, .zprava = ">> K tomu slouží jiný příkaz !"},
+    {.mistnost = "elm", .predmet = bomba, .kdyz = uSebe, .odpoved = ">> K tomu slouží jiný příkaz !"},
 };
 
 }  // namespace
+
+const std::span<const Pravidlo> otevirani = radkyOtevirani;
+const std::span<const Pravidlo> pouzivani = radkyPouzivani;
 
 // Character 8: "otevri" and "pouzij" have six letters, then any one separating character.
 void Hra::otevri() { proved(*this, otevirani, 8); }

@@ -1,7 +1,24 @@
 # Runs one transcript (IN, OUT) or, with REGENERATE, rewrites every .out in DIR.
+# Each run plays in a working folder of its own that links SOURCE's data/ and napoveda.hlp
+# and starts with an empty save/, so a transcript that saves never reaches the checkout's
+# slot, where a player's game may be.
 function(run_one in out_var)
+  if(DEFINED ENV{TMPDIR})
+    set(tmp "$ENV{TMPDIR}")
+  else()
+    set(tmp /tmp)
+  endif()
+  execute_process(COMMAND mktemp -d ${tmp}/kravalon-e2e-XXXXXX OUTPUT_VARIABLE dir
+                  RESULT_VARIABLE rc OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot make a working folder in ${tmp}")
+  endif()
+  file(CREATE_LINK ${SOURCE}/data ${dir}/data SYMBOLIC)
+  file(CREATE_LINK ${SOURCE}/napoveda.hlp ${dir}/napoveda.hlp SYMBOLIC)
+  file(MAKE_DIRECTORY ${dir}/save)
   execute_process(COMMAND ${KRAVALON} --text INPUT_FILE ${in} OUTPUT_VARIABLE output
-                  RESULT_VARIABLE rc WORKING_DIRECTORY ${WORKDIR})
+                  RESULT_VARIABLE rc WORKING_DIRECTORY ${dir})
+  file(REMOVE_RECURSE ${dir})  # removes the links, not what they point to
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "kravalon exited with ${rc} on ${in}")
   endif()

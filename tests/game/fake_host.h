@@ -31,10 +31,11 @@ struct FakeHost : Host {
 
 inline std::string zdroj() { return KRAVALON_SOURCE_DIR; }
 
-// A game as the window shows it after start-up, reading the shipped data files.
+// A game as the window shows it after start-up, reading the shipped data files; its save
+// slot is the one of the test's own working folder.
 struct Spustena {
     FakeHost host;
-    Hra hra{host, zdroj() + "/data/", zdroj() + "/save/"};
+    Hra hra{host, zdroj() + "/data/", "save/"};
     Spustena() { hra.aktivace(); }
     // Types a line into the command line and presses Enter.
     void pis(std::string_view radek) {

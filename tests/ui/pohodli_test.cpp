@@ -222,7 +222,7 @@ void PohodliTest::logOhlasujeKazdyRadek() {
     QCOMPARE(vlozeno, QStringList{">> Jdeš na sever"});
     p.prikaz("j");
 
-    QFile pruchod("tests/e2e/walkthrough.in");
+    QFile pruchod(KRAVALON_SOURCE_DIR "/tests/e2e/walkthrough.in");
     QVERIFY(pruchod.open(QIODevice::ReadOnly | QIODevice::Text));
     while (!pruchod.atEnd()) {
         const QString radek = QString::fromUtf8(pruchod.readLine()).trimmed();

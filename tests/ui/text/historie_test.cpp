@@ -39,7 +39,7 @@ std::string krat(std::string_view klavesa, int n) {
     return s;
 }
 
-// `kravalon --text` on the slave side of a pseudo-terminal, started from the source folder.
+// `kravalon --text` on the slave side of a pseudo-terminal, started in the test's working folder.
 class Program {
 public:
     explicit Program(const char* lcAll) {
@@ -48,7 +48,6 @@ public:
         okno.ws_col = 160;
         pid_ = forkpty(&master_, nullptr, nullptr, &okno);
         if (pid_ == 0) {
-            if (chdir(KRAVALON_SOURCE_DIR) != 0) _exit(126);
             setenv("TERM", "xterm", 1);
             setenv("LC_ALL", lcAll, 1);
             execl(KRAVALON_PROGRAM, KRAVALON_PROGRAM, "--text", static_cast<char*>(nullptr));
