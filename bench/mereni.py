@@ -79,20 +79,29 @@ def hyperfine(prikazy, jmeno, behu=30):
 def terminal():
     story = os.path.join(VYSLEDKY, "male.z5")
     spust(["inform6", "-q", "-v5", "bench/male.inf", story], stdout=subprocess.DEVNULL)
+    # the same rooms written with the Inform standard library, as stories usually are
+    story_k = os.path.join(VYSLEDKY, "male_knihovna.z5")
+    spust(["inform6", "-q", "-v5", "+include_path=/usr/share/inform6/library", "bench/male_knihovna.inf",
+           story_k], stdout=subprocess.DEVNULL)
     hra = [os.path.join(B, "kravalon"), "--text"]
     frotz = ["/usr/games/dfrotz", "-q", story]
+    frotz_k = ["/usr/games/dfrotz", "-q", story_k]
     advent = ["/usr/games/advent"]
-    skripty = ["bench/hra100.in", "bench/male100.in", "bench/advent100.in"]
-    casy = hyperfine([f"{' '.join(p)} < {s}" for p, s in zip([hra, frotz, advent], skripty)], "terminal")
-    rss = [pamet(p, s) for p, s in zip([hra, frotz, advent], skripty)]
+    programy = [hra, frotz, frotz_k, advent]
+    skripty = ["bench/hra100.in", "bench/male100.in", "bench/male100.in", "bench/advent100.in"]
+    casy = hyperfine([f"{' '.join(p)} < {s}" for p, s in zip(programy, skripty)], "terminal")
+    rss = [pamet(p, s) for p, s in zip(programy, skripty)]
     print("### Terminal front end: 100 commands, whole process (median of 30 runs)\n")
     print("| program | wall ms | peak RSS KiB | time / kravalon | RSS / kravalon |")
     print("|---|---:|---:|---:|---:|")
     for jmeno, t, m in zip(["kravalon --text < bench/hra100.in", "dfrotz male.z5 < bench/male100.in",
-                            "advent < bench/advent100.in"], casy, rss):
+                            "dfrotz male_knihovna.z5 < bench/male100.in", "advent < bench/advent100.in"],
+                           casy, rss):
         print(f"| {jmeno} | {t * 1000:.1f} | {m} | {t / casy[0]:.2f} | {m / rss[0]:.2f} |")
-    print(f"\nkravalon against dfrotz: time {casy[0] / casy[1]:.2f}×, peak RSS {rss[0] / rss[1]:.2f}×; "
-          f"against advent: time {casy[0] / casy[2]:.2f}×, peak RSS {rss[0] / rss[2]:.2f}×\n")
+    print(f"\nkravalon against dfrotz with the library-free story: time {casy[0] / casy[1]:.2f}×, "
+          f"peak RSS {rss[0] / rss[1]:.2f}×; with the library story: time {casy[0] / casy[2]:.2f}×, "
+          f"peak RSS {rss[0] / rss[2]:.2f}×; against advent: time {casy[0] / casy[3]:.2f}×, "
+          f"peak RSS {rss[0] / rss[3]:.2f}×\n")
 
 
 def prvni_vykresleni(prikaz, env):

@@ -5,8 +5,8 @@
 # Installs the programs it compares against; builds into build-bench. Not part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-packages=(frotz open-adventure inform6-compiler hyperfine xvfb xauth time python3)
+bash scripts/setup.sh --tests
+packages=(frotz open-adventure inform6-compiler inform6-library hyperfine xvfb xauth time python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

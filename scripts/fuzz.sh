@@ -9,7 +9,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# clang by its plain name, which Debian's clang package gives to its own version; where only a
+# versioned one is installed, the newest of those.
+cc=clang cxx=clang++
+if ! command -v "$cxx" >/dev/null; then
+  cxx=$(compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -t- -k2 -n | tail -1)
+  [ -n "$cxx" ] || { echo "fuzz.sh: no clang++ found (bash scripts/setup.sh --tests)" >&2; exit 1; }
+  cc=clang-${cxx##*-}
+fi
+CC=$cc CXX=$cxx cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKRAVALON_FUZZ=ON -DKRAVALON_QT=OFF -DKRAVALON_TESTS=OFF -DKRAVALON_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 

@@ -1,12 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, where they are missing.
+# Installs the Debian packages that are missing:
+#   bash scripts/setup.sh           what building and playing needs (scripts/play.sh)
+#   bash scripts/setup.sh --tests   that and the tools of the test command (scripts/test.sh)
+# A package goes into the list of what needs it, one line for each reason.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation xvfb xauth clang-14 libclang-rt-14-dev libedit-dev pkg-config)
-# the terminal's full screen (play); its tests drive it in a terminal multiplexer (tests)
-packages+=(libncurses-dev tmux)
-# for the install tests: checking the menu entry and metainfo, making the Debian package
-packages+=(desktop-file-utils appstream dpkg-dev file)
+
+# Building and playing.
+play=(
+  cmake ninja-build g++ pkg-config
+  make                          # the generator a hand-made build folder gets by default
+  qt6-base-dev                  # the window
+  fonts-liberation              # the window's faces
+  libedit-dev                   # line editing at a terminal
+  libncurses-dev                # the terminal's full screen
+)
+
+# The test command, besides.
+tests=(
+  libgtest-dev libgmock-dev     # the core and terminal tests
+  libbenchmark-dev              # the benchmarks, which the test command builds
+  qt6-base-private-dev          # the window tests switch accessibility on through Qt's private API
+  xvfb xauth                    # a virtual screen
+  clang libclang-rt-dev         # the fuzz targets, with libFuzzer
+  desktop-file-utils appstream  # the install tests: checking the menu entry and the metainfo
+  dpkg-dev file                 # the install tests: making the Debian package
+  tmux                          # the full-screen tests read the screen back from a terminal multiplexer
+)
+
+packages=("${play[@]}")
+case ${1:-} in
+  "") ;;
+  --tests) packages+=("${tests[@]}") ;;
+  *) echo "usage: bash scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

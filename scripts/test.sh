@@ -2,12 +2,15 @@
 # Sets up, builds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja
+# A build folder made by hand keeps the generator it was made with; a new one gets Ninja.
+generator=(-G Ninja)
+[ ! -f build/CMakeCache.txt ] || generator=()
+cmake -S . -B build "${generator[@]}" -DKRAVALON_TESTS=ON
 cmake --build build -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 # A report, not a gate: the answers of the game's tables that no golden transcript produces.
 build/tests/odpovedi/odpovedi tests/e2e/*.out
