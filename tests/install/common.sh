@@ -1,9 +1,9 @@
 # Sourced by the install tests: their arguments, a temporary folder, and the list of files that an
 # installation must hold.
 set -euo pipefail
-# MODULE, the window module, is empty in a build without the window front end; EDITOR is the
-# line editor's module, SCREEN the full screen's.
-CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 MODULE=${7:-} EDITOR=$8 SCREEN=$9
+# EDITOR is the line editor's module, SCREEN the full screen's; MODULE, the window module, comes
+# last and is missing in a build without the window front end.
+CMAKE=$1 CPACK=$2 BUILD=$3 SOURCE=$4 LIBDIR=$5 PROGRAM=$6 EDITOR=$7 SCREEN=$8 MODULE=${9:-}
 ID=cz.kvelt_software.Kravalon
 SIZES="16 24 32 48 64 128 256"
 tmp=$(mktemp -d)
