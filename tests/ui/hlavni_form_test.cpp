@@ -77,7 +77,8 @@ private:
     QTimer casovac_;
 };
 
-const QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
+// The window keeps a light palette of its own, whatever the desktop's.
+const QColor tlacitkova() { return {0xEF, 0xEF, 0xEF}; }
 
 QColor popredi(QWidget* w) {
     return w->palette().color(qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text : QPalette::WindowText);

@@ -187,7 +187,8 @@ void PohodliTest::nazvyProCtecku_data() {
     QTest::newRow("log") << "Memo4" << "Vykonané příkazy";
     QTest::newRow("vychody") << "Memo5" << "Kam můžeš jít";
     QTest::newRow("reklama") << "Memo6" << "Navštivte na internetu";
-    QTest::newRow("prikazovy radek") << "Edit1" << "Přílazový řádek";
+    // The command line's hint keeps its own spelling; a screen reader hears the word.
+    QTest::newRow("prikazovy radek") << "Edit1" << "Příkazový řádek";
 }
 
 void PohodliTest::nazvyProCtecku() {

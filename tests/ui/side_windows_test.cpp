@@ -31,8 +31,9 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 const QColor cervena(255, 0, 0), zelena(0, 128, 0), kastanova(128, 0, 0), modra(0, 0, 255),
     zluta(255, 255, 0);
-QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
-QColor okenni() { return QApplication::palette().color(QPalette::Base); }
+// The windows keep a light palette of their own, whatever the desktop's.
+QColor tlacitkova() { return {0xEF, 0xEF, 0xEF}; }
+QColor okenni() { return {0xFF, 0xFF, 0xFF}; }
 int vodorovne(Qt::Alignment a) { return int(a & Qt::AlignHorizontal_Mask); }
 
 enum class Ramecek { nastroj, napoveda, posledni };
@@ -44,8 +45,8 @@ struct OknoPripad {
     Ramecek ramecek;
 };
 
-// The outer sizes include the original platform's frame: a 4-pixel border all round and a
-// caption of 16 pixels on tool windows, 19 on the others.
+// The outer sizes include a frame: a 4-pixel border all round and a caption of 16 pixels on
+// tool windows, 19 on the others.
 QSize klient(const OknoPripad& o) {
     return o.vnejsi - QSize(8, o.ramecek == Ramecek::nastroj ? 24 : 27);
 }
@@ -73,7 +74,7 @@ struct Ovladac {
 };
 
 std::vector<Ovladac> ovladace() {
-    const char* ms = "MS Sans Serif";
+    const char* ms = "Liberation Sans";  // the installed face of MS Sans Serif's metrics
     const QColor nic;
     return {
         // help
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(w->isWindow());
         QCOMPARE(w->windowTitle(), QString::fromUtf8(o.nadpis));
         QCOMPARE(w->size(), klient(o));
-        QCOMPARE(w->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(w->font().family(), QString("Liberation Sans"));
         QCOMPARE(w->font().pixelSize(), 11);
         QCOMPARE(w->palette().color(QPalette::Window), tlacitkova());
 

@@ -1,5 +1,6 @@
 #include "ui/qt/napoveda_form.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -32,6 +33,7 @@ Tnapoveda_form::Tnapoveda_form(QWidget* parent)
     RichEdit1_->setAcceptRichText(false);  // what is pasted goes away at once anyway
     RichEdit1_->setUndoRedoEnabled(false);
     RichEdit1_->setGeometry(rect());  // the whole client area
+    RichEdit1_->setAccessibleName(QString::fromUtf8("Text nápovědy"));
     connect(RichEdit1_, &QTextEdit::textChanged, this, &Tnapoveda_form::RichEdit1Change);
 }
 
@@ -59,6 +61,12 @@ void Tnapoveda_form::showEvent(QShowEvent* e) {
         });
     }
     QDialog::showEvent(e);
+}
+
+// The window is closed from its title bar only: Escape closes nothing.
+void Tnapoveda_form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return e->accept();
+    QDialog::keyPressEvent(e);
 }
 
 void Tnapoveda_form::resizeEvent(QResizeEvent* e) {

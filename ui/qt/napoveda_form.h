@@ -23,6 +23,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QTextEdit* RichEdit1_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/qt/posledni_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -12,21 +14,29 @@ namespace texty = kravalon::texty;
 
 namespace {
 const QSize vnejsi(619, 409);
+
+// The window stands beside the main window as a dialog does: a screen reader is told so.
+QAccessibleInterface* jakoDialog(const QString& trida, QObject* o) {
+    if (trida != QLatin1String("Tposledni_form") || !o || !o->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Dialog);
+}
 }  // namespace
 
 Tposledni_form::Tposledni_form(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     priprav(this, "posledni_form", texty::nadpisPosledni, klientOkna(vnejsi));
+    QAccessible::installFactory(jakoDialog);
     // Both texts can be edited; nothing reads them back.
     Memo1_ = memo(this, {"Memo1", {0, 0, width(), 305}, {texty::konec.begin(), texty::konec.end()},
-                         pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false});
+                         pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false, cerna, nullptr,
+                         "Jak to skončilo"});
     popisek(this, "Label1", {0, 317}, "Heslo:", pismo("MS Sans Serif", 13));
     popisek(this, "Label2", {38, 314}, q(texty::heslo), pismo("MS Sans Serif", 16, true), cervena);
     memo(this, {"Memo2", {80, 304, 529, 41}, {texty::soutez.begin(), texty::soutez.end()}, zakladni(), tlacitkova(),
-                Qt::AlignLeft, false, false});
+                Qt::AlignLeft, false, false, cerna, nullptr, "Soutěž"});
     popisek(this, "Label3", {8, 360}, q(texty::nashledanou), pismo("MS Sans Serif", 11, false, true));
-    obrazek(this, "Image1", {168, 352, 425, 25}, "data/ksop.png");
+    nazev(obrazek(this, "Image1", {168, 352, 425, 25}, "data/ksop.png"), "Kvelt Software Production");
 }
 
 void Tposledni_form::showEvent(QShowEvent* e) {
