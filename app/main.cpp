@@ -23,14 +23,22 @@ constexpr const char* pouziti =
     "  --text      play on the terminal: commands from standard input, answers on\n"
     "              standard output\n"
     "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n";
+    "  --version   show the version and exit\n"
+    "The window also takes Qt's standard options, such as -style, -platform and -reverse.\n";
 
 // What the command line asks for; `konec` is set when the program is to exit at once.
 struct Volby {
     bool text = false;
     bool konec = false;
     int status = 0;
+    const char* cizi = nullptr;  // the first argument that is not ours: the window's toolkit may take it
 };
+
+int neznamy(std::string_view a) {
+    std::cerr << "kravalon: " << (a.starts_with('-') ? "unknown option '" : "unexpected argument '") << a << "'\n"
+              << pouziti;
+    return 2;
+}
 
 Volby volby(int argc, char** argv) {
     Volby v;
@@ -44,11 +52,8 @@ Volby volby(int argc, char** argv) {
         } else if (a == "--version") {
             std::cout << "Kravalon 3 " << kravalon::texty::verze << '\n';
             return {v.text, true, 0};
-        } else {
-            std::cerr << "kravalon: " << (a.starts_with('-') ? "unknown option '" : "unexpected argument '")
-                      << a << "'\n"
-                      << pouziti;
-            return {v.text, true, 2};
+        } else if (!v.cizi) {
+            v.cizi = argv[i];
         }
     }
     return v;
@@ -94,7 +99,14 @@ int main(int argc, char** argv) {
     if (v.konec) return v.status;
     const bool text = v.text;
 #ifdef KRAVALON_OKNA
+    // Qt takes its own arguments (-style, -platform, -reverse, ...) when the window opens and
+    // refuses what is left; the terminal takes none.
+    if (text && v.cizi) return neznamy(v.cizi);
     if (!text) {
+        // A platform asked for on the command line counts as one asked for in the environment.
+        for (int i = 1; i + 1 < argc; ++i)
+            if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+                setenv("QT_QPA_PLATFORM", argv[i + 1], 1);
         void* okna = modul(KRAVALON_MODUL_OKEN, argv[0]);
         if (!okna) {
             const bool tty = isatty(STDIN_FILENO) == 1;
@@ -118,6 +130,7 @@ int main(int argc, char** argv) {
         if (!tty) return 1;
     }
 #else
+    if (v.cizi) return neznamy(v.cizi);
     (void)text;
 #endif
     return terminal(argv[0]);
