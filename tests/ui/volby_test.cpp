@@ -37,7 +37,9 @@ private slots:
         QTest::newRow("style, two dashes") << QStringList{"--style", "fusion"};
         QTest::newRow("platform") << QStringList{"-platform", "offscreen"};
         QTest::newRow("reverse") << QStringList{"-reverse"};
-        QTest::newRow("several") << QStringList{"-reverse", "-style", "fusion", "-qwindowtitle", "x"};
+        QTest::newRow("several") << QStringList{"-reverse", "-style=fusion", "-qwindowtitle", "x"};
+        // Taken on X only, and let pass elsewhere as any Qt program does.
+        QTest::newRow("X only") << QStringList{"-display", ":9", "-nograb"};
     }
     void qtBereSveArgumenty() {
         QFETCH(QStringList, argumenty);

@@ -129,11 +129,6 @@ int spustOkna(int& argc, char** argv) {
     const QMessageLogContext kontext;
     for (const auto& [typ, text] : start.zpravy) start.predchozi(typ, kontext, text);
     start.zpravy.clear();
-    // Qt has taken its own arguments; what is left is no option of the window's.
-    if (argc > 1) {
-        std::fprintf(stderr, "kravalon: unknown option '%s'; kravalon --help lists the options\n", argv[1]);
-        return 2;
-    }
     QApplication::setApplicationName("Kravalon");
     // The installed desktop entry and icon carry this name. The icon is taken from where it is
     // installed beside the program, not looked up in the icon theme, which took a tenth of the
