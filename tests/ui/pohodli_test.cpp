@@ -313,6 +313,7 @@ void PohodliTest::nazvyTextuAObrazku() {
     int textu = 0, obrazku = 0;
     for (QWidget* okno : okna) {
         QVERIFY(okno);
+        okno->ensurePolished();  // as before its first showing
         for (QWidget* w : okno->findChildren<QWidget*>()) {
             if (w->window() != okno) continue;  // a window of its own is looked at on its own
             auto* l = qobject_cast<QLabel*>(w);

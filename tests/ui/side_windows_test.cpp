@@ -157,10 +157,14 @@ class SideWindows : public QObject {
     std::unique_ptr<Tposledni_form> posledni_;
     QString koren_;
 
+    // A window's controls are made before it is first shown, when it is polished.
     QWidget* okno(const char* jmeno) {
         for (QWidget* w : std::initializer_list<QWidget*>{napoveda_.get(), pribeh_.get(), prikazy_.get(), about_.get(),
                                                            posledni_.get()})
-            if (w->objectName() == jmeno) return w;
+            if (w->objectName() == jmeno) {
+                w->ensurePolished();
+                return w;
+            }
         return nullptr;
     }
     template <class T = QWidget>

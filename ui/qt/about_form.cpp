@@ -20,7 +20,9 @@ const QSize vnejsi(514, 398);
 Tabout_form::Tabout_form(QWidget* parent)
     : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "about_form", texty::nadpisAbout, klientNastroje(vnejsi));
+}
 
+void Tabout_form::postav() {
     // The band across the top: banners and credits.
     Bevel1_ = bevel(this, "Bevel1", {0, 0, width(), 153});
     nazev(obrazek(this, "Image1", {40, 8, 425, 25}, "data/ksop.png"), "Kvelt Software Production");
@@ -59,6 +61,6 @@ Tabout_form::Tabout_form(QWidget* parent)
 // The band keeps to the top edge across the whole width.
 void Tabout_form::resizeEvent(QResizeEvent* e) {
     NastrojoveOkno::resizeEvent(e);
-    Bevel1_->resize(width(), Bevel1_->height());
+    if (Bevel1_) Bevel1_->resize(width(), Bevel1_->height());
 }
 

@@ -23,6 +23,14 @@ Tnapoveda_form::Tnapoveda_form(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
     priprav(this, "napoveda_form", texty::nadpisNapoveda, klientOkna(vnejsi));
+}
+
+bool Tnapoveda_form::event(QEvent* e) {
+    if (e->type() == QEvent::Polish && !RichEdit1_) postav();
+    return QDialog::event(e);
+}
+
+void Tnapoveda_form::postav() {
     RichEdit1_ = new QTextEdit(this);
     RichEdit1_->setObjectName("RichEdit1");
     RichEdit1_->setFont(zakladni());
@@ -38,6 +46,7 @@ Tnapoveda_form::Tnapoveda_form(QWidget* parent)
 }
 
 void Tnapoveda_form::RichEdit1Change() {
+    ensurePolished();
     kravalon::rtf::Dokument d;
     try {
         d = kravalon::rtf::nacti(std::string(texty::napovedaSoubor));
@@ -71,5 +80,5 @@ void Tnapoveda_form::keyPressEvent(QKeyEvent* e) {
 
 void Tnapoveda_form::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    RichEdit1_->setGeometry(rect());
+    if (RichEdit1_) RichEdit1_->setGeometry(rect());
 }

@@ -27,6 +27,14 @@ Tposledni_form::Tposledni_form(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     priprav(this, "posledni_form", texty::nadpisPosledni, klientOkna(vnejsi));
     QAccessible::installFactory(jakoDialog);
+}
+
+bool Tposledni_form::event(QEvent* e) {
+    if (e->type() == QEvent::Polish && !Memo1_) postav();
+    return QWidget::event(e);
+}
+
+void Tposledni_form::postav() {
     // Both texts can be edited; nothing reads them back.
     Memo1_ = memo(this, {"Memo1", {0, 0, width(), 305}, {texty::konec.begin(), texty::konec.end()},
                          pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false, cerna, nullptr,
@@ -47,5 +55,5 @@ void Tposledni_form::showEvent(QShowEvent* e) {
 // The ending keeps to the top edge across the whole width.
 void Tposledni_form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    Memo1_->resize(width(), Memo1_->height());
+    if (Memo1_) Memo1_->resize(width(), Memo1_->height());
 }

@@ -11,9 +11,12 @@ public:
     explicit Tposledni_form(QWidget* parent = nullptr);
 
 protected:
+    // The controls are made when the window is first polished, before its first showing.
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void postav();
     QPlainTextEdit* Memo1_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "ui/qt/vzhled.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <initializer_list>
+#include <QStringList>
 
 namespace vzhled {
 
@@ -22,29 +21,13 @@ QSize klientOkna(QSize vnejsi) { return vnejsi - QSize(8, 27); }
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-namespace {
-
-// The first of the faces that is installed; with none of them, the generic family, which
-// leaves the choice to the font configuration.
-QString prvniNainstalovana(std::initializer_list<const char*> rodiny, const char* obecna) {
-    for (const char* r : rodiny)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(r))) return QString::fromLatin1(r);
-    return QString::fromLatin1(obecna);
-}
-
-}  // namespace
-
-QString nainstalovana(const char* rodina) {
-    // Asked once: the font database is read at the first question.
-    static const QString bezpatkove =
-        prvniNainstalovana({"Liberation Sans", "Nimbus Sans", "Nimbus Sans L", "Arimo"}, "Sans Serif");
-    static const QString patkove =
-        prvniNainstalovana({"Liberation Serif", "Nimbus Roman", "Nimbus Roman No9 L", "Tinos"}, "Serif");
-    return std::string_view(rodina) == "Times New Roman" ? patkove : bezpatkove;
-}
-
 QFont pismo(const char* rodina, int pixely, bool tucne, bool kurziva, bool podtrzene) {
-    QFont f(nainstalovana(rodina));
+    // The faces of the layout's metrics, in the order they are preferred; the first one
+    // installed is taken, and with none of them the generic family.
+    static const QStringList bezpatkove{"Liberation Sans", "Nimbus Sans", "Nimbus Sans L", "Arimo", "Sans Serif"},
+        patkove{"Liberation Serif", "Nimbus Roman", "Nimbus Roman No9 L", "Tinos", "Serif"};
+    QFont f;
+    f.setFamilies(std::string_view(rodina) == "Times New Roman" ? patkove : bezpatkove);
     f.setPixelSize(pixely);
     f.setBold(tucne);
     f.setItalic(kurziva);

@@ -25,13 +25,11 @@ QSize klientOkna(QSize vnejsi);
 
 QString q(std::string_view s);
 // A font of the layout. The layout names its faces "MS Sans Serif", "Arial" and "Times New
-// Roman" and is measured in faces of their metrics; the font asks for the installed one of
-// those by its own name (Liberation, then Nimbus of the URW set, then Arimo and Tinos), so
-// that no match is tried for a family the machine does not have.
+// Roman" and is measured in faces of their metrics; the font asks for those faces by their
+// own names (Liberation, then Nimbus of the URW set, then Arimo and Tinos), so that no match
+// is tried for a family the machine does not have and no face of other metrics comes first.
 QFont pismo(const char* rodina, int pixely, bool tucne = false, bool kurziva = false, bool podtrzene = false);
 QFont zakladni();  // MS Sans Serif, 11 pixels: the default font of every window
-// The installed face that stands for a family of the layout.
-QString nainstalovana(const char* rodina);
 
 // The colours were chosen against a light grey button face with black text, so every window
 // and box of the game keeps this light palette whatever the desktop's.
