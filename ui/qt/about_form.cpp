@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "game/hra.h"
 #include "game/texty.h"
 #include "ui/qt/vzhled.h"
 
@@ -17,17 +18,18 @@ namespace {
 const QSize vnejsi(514, 398);
 }  // namespace
 
-Tabout_form::Tabout_form(QWidget* parent)
-    : NastrojoveOkno(parent, vnejsi) {
+Tabout_form::Tabout_form(const kravalon::Hra& hra, QWidget* parent)
+    : NastrojoveOkno(parent, vnejsi), hra_(hra) {
     priprav(this, "about_form", texty::nadpisAbout, klientNastroje(vnejsi));
 }
 
 void Tabout_form::postav() {
     // The band across the top: banners and credits.
     Bevel1_ = bevel(this, "Bevel1", {0, 0, width(), 153});
-    nazev(obrazek(this, "Image1", {40, 8, 425, 25}, "data/ksop.png"), "Kvelt Software Production");
-    nazev(obrazek(this, "Image2", {200, 45, 108, 19}, "data/presents.png"), "presents");
-    nazev(obrazek(this, "Image3", {88, 88, 334, 36}, "data/titul.png"), "Kravalon 3");
+    nazev(obrazek(this, "Image1", {40, 8, 425, 25}, hra_.obrazek(kravalon::Obrazek::ksop).c_str()),
+          "Kvelt Software Production");
+    nazev(obrazek(this, "Image2", {200, 45, 108, 19}, hra_.obrazek(kravalon::Obrazek::presents).c_str()), "presents");
+    nazev(obrazek(this, "Image3", {88, 88, 334, 36}, hra_.obrazek(kravalon::Obrazek::titul).c_str()), "Kravalon 3");
     const QFont tucne = pismo("MS Sans Serif", 11, true);
     popisek(this, "Label2", {72, 136}, q(texty::namet), tucne, zelena);
     popisek(this, "Label3", {112, 136}, q(texty::nametKdo), zakladni(), kastanova);

@@ -80,7 +80,7 @@ const Ovladac rozvrzeni[] = {
     {"Bevel2",      Druh::ramecek,          {472, 160, 153, 217},  zaklad,   O,  Barva::cerna,       vlevo,   "Co máš u sebe",          nullptr,                           nullptr,    true,  true,  nullptr},
     {"Label1",      Druh::popisek,          {360, 163, 56, 24},    times21b, O,  Barva::cervena,     vlevo,   nullptr,                  "VIDÍŠ",                           nullptr,    true,  true,  nullptr},
     {"Label2",      Druh::popisek,          {496, 163, 109, 24},   times21b, O,  Barva::cervena,     vlevo,   nullptr,                  "INVENTÁŘ",                        nullptr,    true,  true,  nullptr},
-    {"Image1",      Druh::obrazek,          {246, 308, 75, 65},    zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  "data/znak.png",                   nullptr,    true,  true,  "Znak školy"},
+    {"Image1",      Druh::obrazek,          {246, 308, 75, 65},    zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  "Znak školy"},
     {"Label3",      Druh::popisek,          {334, 308, 119, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "Střední průmyslová škola",        nullptr,    true,  true,  nullptr},
     {"Label4",      Druh::popisek,          {326, 324, 134, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "elektrotechnická a strojní",      nullptr,    true,  true,  nullptr},
     {"Label5",      Druh::popisek,          {334, 340, 117, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "Kravalov, Školní 13",             nullptr,    true,  true,  nullptr},
@@ -154,8 +154,8 @@ void zarovnej(QPlainTextEdit* m, Qt::Alignment a) {
 
 }  // namespace
 
-Thlavni_form::Thlavni_form(std::string data, std::string save, QWidget* parent)
-    : QMainWindow(parent), hra_(*this, std::move(data), std::move(save)) {
+Thlavni_form::Thlavni_form(kravalon::Mista mista, QWidget* parent)
+    : QMainWindow(parent), hra_(*this, std::move(mista)) {
     setObjectName("hlavni_form");
     vzhled::svetla(this);
     setWindowTitle("Kravalon 3");
@@ -241,7 +241,8 @@ void Thlavni_form::postavOkno() {
             case Druh::popisek:
                 w = vzhled::popisek(plocha, o.jmeno, o.r, text(o.text), f, barva(o.popredi), o.zarovnani);
                 break;
-            case Druh::obrazek: w = vzhled::obrazek(plocha, o.jmeno, o.r, o.text); break;
+            // The window's one picture, the school's emblem, is where the core says.
+            case Druh::obrazek: w = vzhled::obrazek(plocha, o.jmeno, o.r, hra_.obrazek(Obrazek::znak).c_str()); break;
             case Druh::pane: {
                 QPlainTextEdit* m = o.pane == &Okno::Memo4 ? new Log(plocha) : new QPlainTextEdit(plocha);
                 vzhled::memo(m, {o.jmeno, o.r, {}, f, barva(o.pozadi), o.zarovnani, o.jenCteni, o.ramecek,

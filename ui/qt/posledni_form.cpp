@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
+#include "game/hra.h"
 #include "game/texty.h"
 #include "ui/qt/vzhled.h"
 
@@ -22,9 +23,10 @@ QAccessibleInterface* jakoDialog(const QString& trida, QObject* o) {
 }
 }  // namespace
 
-Tposledni_form::Tposledni_form(QWidget* parent)
+Tposledni_form::Tposledni_form(const kravalon::Hra& hra, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      hra_(hra) {
     priprav(this, "posledni_form", texty::nadpisPosledni, klientOkna(vnejsi));
     QAccessible::installFactory(jakoDialog);
 }
@@ -44,7 +46,8 @@ void Tposledni_form::postav() {
     memo(this, {"Memo2", {80, 304, 529, 41}, {texty::soutez.begin(), texty::soutez.end()}, zakladni(), tlacitkova(),
                 Qt::AlignLeft, false, false, cerna, nullptr, "Soutěž"});
     popisek(this, "Label3", {8, 360}, q(texty::nashledanou), pismo("MS Sans Serif", 11, false, true));
-    nazev(obrazek(this, "Image1", {168, 352, 425, 25}, "data/ksop.png"), "Kvelt Software Production");
+    nazev(obrazek(this, "Image1", {168, 352, 425, 25}, hra_.obrazek(kravalon::Obrazek::ksop).c_str()),
+          "Kvelt Software Production");
 }
 
 void Tposledni_form::showEvent(QShowEvent* e) {

@@ -5,10 +5,15 @@
 
 class QPlainTextEdit;
 
+namespace kravalon {
+class Hra;
+}
+
 class Tposledni_form : public QWidget {
     Q_OBJECT
 public:
-    explicit Tposledni_form(QWidget* parent = nullptr);
+    // The pictures are where `hra` says.
+    explicit Tposledni_form(const kravalon::Hra& hra, QWidget* parent = nullptr);
 
 protected:
     // The controls are made when the window is first polished, before its first showing.
@@ -18,5 +23,6 @@ protected:
 
 private:
     void postav();
+    const kravalon::Hra& hra_;
     QPlainTextEdit* Memo1_ = nullptr;
 };

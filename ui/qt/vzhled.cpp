@@ -245,7 +245,7 @@ QLabel* obrazek(QWidget* rodic, const char* jmeno, QRect r, const char* soubor) 
     l->setObjectName(jmeno);
     l->setGeometry(r);
     l->setScaledContents(true);
-    l->setPixmap(QPixmap(QString::fromLatin1(soubor)));  // a missing picture leaves the place blank
+    l->setPixmap(QPixmap(QString::fromUtf8(soubor)));  // a missing picture leaves the place blank
     return l;
 }
 
