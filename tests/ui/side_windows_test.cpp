@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 
@@ -437,6 +439,34 @@ private slots:
         QCOMPARE(c.charFormat().property(QTextFormat::FontPixelSize).toInt(), 11);
         QCOMPARE(vodorovne(c.blockFormat().alignment()), int(Qt::AlignLeft));
         QVERIFY(!e->isReadOnly());
+    }
+
+    // A paragraph's left and first-line indents are kept: a bullet's wrapped lines stay under
+    // its text, not at the margin.
+    void helpKeepsIndents() {
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        zapis("napoveda.hlp",
+              "{\\rtf1\\ansi\\ansicpg1250 Bez odsazen\\'ed\\par"
+              "\\li360\\fi-240 - odr\\'e1\\'9eka " + QByteArray("slovo ").repeated(80) + "\\par"
+              "\\pard\\li720 dal\\'9a\\'ed\\par}");
+        otevriNapovedu();
+        QTextDocument* d = richEdit()->document();
+        QCOMPARE(d->blockCount(), 3);
+        const struct {
+            double vlevo, prvni;
+        } cekane[] = {{0, 0}, {24, -16}, {48, 0}};
+        for (int i = 0; i < 3; ++i) {
+            const QTextBlockFormat f = d->findBlockByNumber(i).blockFormat();
+            QCOMPARE(f.leftMargin(), cekane[i].vlevo);
+            QCOMPARE(f.textIndent(), cekane[i].prvni);
+        }
+        // Laid out, the bullet stands out to the left of the lines that wrap under it.
+        const QTextBlock odrazka = d->findBlockByNumber(1);
+        QTextLayout* l = odrazka.layout();
+        QVERIFY(l->lineCount() > 1);
+        QCOMPARE(l->lineAt(1).x() - l->lineAt(0).x(), 16.0);
+        QCOMPARE(l->lineAt(1).x(), l->lineAt(2 < l->lineCount() ? 2 : 1).x());
     }
 
     void typingIsUndoneAtOnce() {
