@@ -130,6 +130,7 @@ private slots:
     void posledniRadekNadReklamou();
     void tmavaPaleta();
     void prikazovyRadekJeBily();
+    void vedlejsiOknaNaStredu();
 };
 
 void HlavniFormTest::okno() {
@@ -832,6 +833,30 @@ void HlavniFormTest::prikazovyRadekJeBily() {
     QCOMPARE(p.edit()->palette().color(QPalette::Text), QColor(Qt::black));
     const QImage obraz = p.edit()->grab().toImage();
     QCOMPARE(obraz.pixelColor(obraz.width() / 2, obraz.height() / 2), QColor(Qt::white));
+}
+
+// Each side window opens with its frame in the middle of the screen, the first time as every
+// later time.
+void HlavniFormTest::vedlejsiOknaNaStredu() {
+    Program p;
+    QVERIFY(p.spust());
+    for (const char* jmeno : {"pribeh_form", "prikazy_form", "about_form", "napoveda_form"}) {
+        auto* d = p.hlavni->findChild<QDialog*>(jmeno);
+        QVERIFY2(d, jmeno);
+        QList<QPoint> odchylky;
+        for (int i = 0; i < 2; ++i) {
+            QTimer::singleShot(0, d, [&] {
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                odchylky << d->frameGeometry().center() - d->screen()->availableGeometry().center();
+                d->done(0);
+            });
+            d->exec();
+        }
+        QCOMPARE(odchylky.size(), 2);
+        for (const QPoint& o : odchylky)
+            QVERIFY2(qAbs(o.x()) <= 1 && qAbs(o.y()) <= 1,
+                     qPrintable(QString("%1 lies %2, %3 off the middle").arg(jmeno).arg(o.x()).arg(o.y())));
+    }
 }
 
 QTEST_MAIN(HlavniFormTest)
