@@ -59,7 +59,7 @@ void Tnapoveda_form::RichEdit1Change() {
 // reload waits until the window is up, so that an error box has a window to stand over.
 void Tnapoveda_form::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
-        naStred(this, vnejsi);
+        naStred(this);
         QTimer::singleShot(0, this, [this] {
             if (isVisible()) RichEdit1Change();
         });

@@ -17,7 +17,7 @@ bool NastrojoveOkno::event(QEvent* e) {
 }
 
 void NastrojoveOkno::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) vzhled::naStred(this, vnejsi_);
+    if (!e->spontaneous()) vzhled::naStred(this);
     QDialog::showEvent(e);
 }
 

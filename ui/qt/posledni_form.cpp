@@ -51,7 +51,7 @@ void Tposledni_form::postav() {
 }
 
 void Tposledni_form::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) naStred(this, vnejsi);
+    if (!e->spontaneous()) naStred(this);
     QWidget::showEvent(e);
 }
 

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <QStringList>
 
@@ -97,29 +96,13 @@ void priprav(QWidget* okno, const char* jmeno, std::string_view nadpis, QSize kl
     okno->resize(klient);
 }
 
-namespace {
-
-QMargins ramecek(QWidget* okno, QSize vnejsi) {
-    if (okno->isVisible() && okno->windowHandle()) return okno->windowHandle()->frameMargins();
-    for (QWindow* w : QGuiApplication::topLevelWindows())
-        if (w->isVisible() && w->type() != Qt::Popup && w->type() != Qt::ToolTip && w->type() != Qt::Desktop)
-            return w->frameMargins();
-    const QSize navic = vnejsi - okno->size();
-    const int okraj = std::max(0, navic.width() / 2);
-    return {okraj, std::max(0, navic.height() - okraj), okraj, okraj};
-}
-
-}  // namespace
-
-void naStred(QWidget* okno, QSize vnejsi) {
+void naStred(QWidget* okno) {
     const QScreen* s = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QRect r = s->availableGeometry();
-    const QMargins m = ramecek(okno, vnejsi);
-    const QSize cele = okno->size().grownBy(m);
-    // The client area is placed, so that the window manager moves nothing.
-    okno->setGeometry(QRect(r.center() - QPoint(cele.width() / 2, cele.height() / 2) + QPoint(m.left(), m.top()),
-                            okno->size()));
+    // The client area is placed, not the frame: the frame's size is not known before the first
+    // showing, and a position given for the frame lands the window lower at every later one.
+    okno->setGeometry(QRect(r.center() - QPoint(okno->width() / 2, okno->height() / 2), okno->size()));
 }
 
 namespace {

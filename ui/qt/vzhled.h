@@ -45,10 +45,8 @@ inline const QColor cervena{0xFF, 0x00, 0x00}, zelena{0x00, 0x80, 0x00}, kastano
 
 // Name, caption, default font, palette, button-face background and client size of a window.
 void priprav(QWidget* okno, const char* jmeno, std::string_view nadpis, QSize klient);
-// Puts a window in the middle of the screen with the frame the window manager draws around
-// it. Before a window is first shown its own frame is not known yet, so the frame of a window
-// already on the screen stands for it, or failing that the frame `vnejsi` was measured with.
-void naStred(QWidget* okno, QSize vnejsi);
+// Puts a window in the middle of the screen, in the same place at every showing.
+void naStred(QWidget* okno);
 
 void barvy(QWidget* w, const QColor& pozadi, const QColor& text);
 
