@@ -5,6 +5,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgtest-dev l
           fonts-liberation xvfb xauth clang-14 libclang-rt-14-dev libedit-dev pkg-config)
 # for the install tests: checking the menu entry and metainfo, making the Debian package
 packages+=(desktop-file-utils appstream dpkg-dev file)
+# the second choice of faces, for the window test that hides Liberation from the font configuration
+packages+=(fonts-urw-base35)
 # for listening to the window's screen-reader events on the AT-SPI bus (scripts/atspi.sh)
 packages+=(at-spi2-core python3-pyatspi)
 missing=()
