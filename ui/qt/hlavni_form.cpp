@@ -48,7 +48,7 @@ struct Pismo {
     bool tucne = false;
 };
 
-// One control of the main window. For a label `text` is its caption, for a picture its file.
+// One control of the main window. For a label or a panel `text` is its caption.
 struct Ovladac {
     const char* jmeno;
     Druh druh;
@@ -73,7 +73,7 @@ constexpr Barva O = Barva::okno, TV = Barva::tlacitkova;
 // school's name lines are centred in rectangles their text fills exactly.
 // clang-format off
 const Ovladac rozvrzeni[] = {
-//   name           kind                    rectangle               font      backgr.  text                 alignment  hint                     caption / picture                  pane        r-o    frame  screen-reader name
+//   name           kind                    rectangle              font      background, text colour   alignment hint                     caption                            pane        r-o    frame  screen-reader name
     {"Bevel3",      Druh::ramecek,          {240, 304, 225, 73},   zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  nullptr},
     {"Bevel5",      Druh::ramecek,          {8, 8, 617, 145},      zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  nullptr},
     {"Bevel1",      Druh::ramecek,          {312, 160, 153, 105},  zaklad,   O,  Barva::cerna,       vlevo,   "Co se nachází v okolí",  nullptr,                           nullptr,    true,  true,  nullptr},
