@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "game/hra.h"
@@ -406,6 +407,40 @@ private slots:
         // It can be shown again.
         QTimer::singleShot(0, b, &QPushButton::click);
         QCOMPARE(d->exec(), int(QDialog::Accepted));
+    }
+
+    // Under a dark desktop palette every side window keeps its light one: each text stays
+    // readable against what it is drawn on.
+    void darkDesktopPalette() {
+        const QPalette puvodni = QApplication::palette();
+        QPalette tmava(QColor(0xE0, 0xE0, 0xE0), QColor(0x42, 0x42, 0x45));
+        for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            tmava.setColor(r, QColor(0xE0, 0xE0, 0xE0));
+        tmava.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2D));
+        QApplication::setPalette(tmava);
+        const auto jas = [](const QColor& c) {
+            const auto k = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
+        };
+        const auto kontrast = [&](const QColor& a, const QColor& b) {
+            const double x = jas(a), y = jas(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        for (const OknoPripad& o : okna) {
+            QWidget* w = okno(o.jmeno);
+            QCOMPARE(w->palette().color(QPalette::Window), tlacitkova());
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                if (l->text().isEmpty()) continue;  // a picture
+                const double k = kontrast(l->palette().color(QPalette::WindowText), w->palette().color(QPalette::Window));
+                QVERIFY2(k >= 3, qPrintable(QString("%1.%2: %3:1").arg(o.jmeno, l->objectName()).arg(k, 0, 'f', 2)));
+            }
+            for (QPlainTextEdit* m : w->findChildren<QPlainTextEdit*>())
+                QVERIFY2(kontrast(m->palette().color(QPalette::Text), m->palette().color(QPalette::Base)) >= 4.5,
+                         qPrintable(QString("%1.%2").arg(o.jmeno, m->objectName())));
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                QVERIFY(kontrast(b->palette().color(QPalette::ButtonText), b->palette().color(QPalette::Button)) >= 4.5);
+        }
+        QApplication::setPalette(puvodni);
     }
 
     void finalWindowIsNotModal() {
