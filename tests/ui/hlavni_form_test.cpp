@@ -788,6 +788,7 @@ void HlavniFormTest::tmavaPaleta() {
         p.klavesa(Qt::Key_F5);
         // Also when the desktop's palette changes while the window is open.
         QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30)));
+        QCoreApplication::processEvents();  // the widgets are told of the change
         const struct {
             const char* jmeno;
             double nejmene;

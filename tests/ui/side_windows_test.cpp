@@ -418,6 +418,7 @@ private slots:
             tmava.setColor(r, QColor(0xE0, 0xE0, 0xE0));
         tmava.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2D));
         QApplication::setPalette(tmava);
+        QCoreApplication::processEvents();  // the windows are told of the change
         const auto jas = [](const QColor& c) {
             const auto k = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
             return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
@@ -441,6 +442,7 @@ private slots:
                 QVERIFY(kontrast(b->palette().color(QPalette::ButtonText), b->palette().color(QPalette::Button)) >= 4.5);
         }
         QApplication::setPalette(puvodni);
+        QCoreApplication::processEvents();
     }
 
     void finalWindowIsNotModal() {
