@@ -41,7 +41,37 @@ struct Volby {
     bool plain = false;
     bool konec = false;
     int status = 0;
+    const char* qt = nullptr;  // the first of Qt's own arguments, which only the window takes
 };
+
+// Qt's standard arguments, which Qt takes from the command line when the window opens; those
+// of the first list are followed by a value ("-style fusion" or "-style=fusion"). One or two
+// leading dashes, as Qt takes them.
+constexpr std::string_view qtSHodnotou[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                            "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                            "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
+constexpr std::string_view qtBezHodnoty[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// How many arguments from argv[i] on are one of Qt's: 0, 1, or 2 with its value.
+int qtArgument(int i, int argc, char** argv) {
+    std::string_view a = argv[i];
+    if (a.starts_with("--")) a.remove_prefix(2);
+    else if (a.starts_with('-')) a.remove_prefix(1);
+    else return 0;
+    const auto rovna = a.find('=');
+    const std::string_view jmeno = a.substr(0, rovna);
+    for (std::string_view q : qtSHodnotou)
+        if (jmeno == q) return rovna != std::string_view::npos ? 1 : (i + 1 < argc ? 2 : 0);
+    for (std::string_view q : qtBezHodnoty)
+        if (a == q) return 1;
+    return 0;
+}
+
+int neznamy(std::string_view a) {
+    std::cerr << "kravalon: " << (a.starts_with('-') ? "unknown option '" : "unexpected argument '") << a << "'\n"
+              << pouziti;
+    return 2;
+}
 
 Volby volby(int argc, char** argv) {
     Volby v;
@@ -57,11 +87,11 @@ Volby volby(int argc, char** argv) {
         } else if (a == "--version") {
             std::cout << "Kravalon 3 " << kravalon::texty::verze << '\n';
             return {v.text, v.plain, true, 0};
+        } else if (const int n = qtArgument(i, argc, argv)) {
+            if (!v.qt) v.qt = argv[i];
+            i += n - 1;
         } else {
-            std::cerr << "kravalon: " << (a.starts_with('-') ? "unknown option '" : "unexpected argument '")
-                      << a << "'\n"
-                      << pouziti;
-            return {v.text, v.plain, true, 2};
+            return {v.text, v.plain, true, neznamy(a)};
         }
     }
     return v;
@@ -132,7 +162,17 @@ int main(int argc, char** argv) {
     if (v.konec) return v.status;
     const bool text = v.text;
 #ifdef KRAVALON_OKNA
+    // Qt takes its own arguments (-style, -platform, -reverse, ...) when the window opens and
+    // refuses what is left; the terminal takes none.
+    if (text && v.qt) return neznamy(v.qt);
     if (!text) {
+        // A platform asked for on the command line counts as one asked for in the environment.
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view a = argv[i];
+            if ((a == "-platform" || a == "--platform") && i + 1 < argc) setenv("QT_QPA_PLATFORM", argv[i + 1], 1);
+            if (a.starts_with("-platform=") || a.starts_with("--platform="))
+                setenv("QT_QPA_PLATFORM", argv[i] + a.find('=') + 1, 1);
+        }
         void* okna = modul(KRAVALON_MODUL_OKEN, argv[0]);
         if (!okna) {
             const bool tty = isatty(STDIN_FILENO) == 1;
@@ -156,6 +196,7 @@ int main(int argc, char** argv) {
         if (!tty) return 1;
     }
 #else
+    if (v.qt) return neznamy(v.qt);
     (void)text;
 #endif
     return terminal(argv[0], v.plain);

@@ -2,7 +2,7 @@
 """Runs the measurements of docs/quality.md and prints them as Markdown tables.
 
 Called by scripts/bench.sh after the build (folder build-bench); run from the source root.
-    python3 bench/mereni.py [core] [terminal] [window]     (all three when none is named)
+    python3 bench/mereni.py [core] [terminal] [window] [commands]     (all when none is named)
 Whole-process times come from hyperfine (median of the runs, commands in turn), peak memory
 from /usr/bin/time (maximum resident set, median of the runs), the core's costs from Google
 Benchmark (median of interleaved repetitions).
@@ -153,11 +153,27 @@ def window():
           f"peak RSS {rss_a / rss_b:.2f}; aim ≤ 1.1\n")
 
 
+def prikazy_okna():
+    out = os.path.join(VYSLEDKY, "okno.json")
+    spust([os.path.join(B, "bench_okno"), "--benchmark_out=" + out, "--benchmark_out_format=json"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    runs = {b["name"]: b["real_time"] for b in json.load(open(out))["benchmarks"]}
+    print("### Window: cost per command after a short and a long session (offscreen, µs)\n")
+    print("| per command | after 1 000 commands | after 20 000 commands | ratio |")
+    print("|---|---:|---:|---:|")
+    for popis, jmeno in (("command, panes redrawn, window painted", "prikaz_v_okne"),
+                         ("command and panes redrawn, no painting", "prikaz_bez_kresleni")):
+        a = runs[f"{jmeno}/1000/iterations:2000"]
+        b = runs[f"{jmeno}/20000/iterations:2000"]
+        print(f"| {popis} | {a:.0f} | {b:.0f} | {b / a:.2f} |")
+    print()
+
+
 def main():
     os.makedirs(VYSLEDKY, exist_ok=True)
-    casti = sys.argv[1:] or ["core", "terminal", "window"]
+    casti = sys.argv[1:] or ["core", "terminal", "window", "commands"]
     for c in casti:
-        {"core": core, "terminal": terminal, "window": window}[c]()
+        {"core": core, "terminal": terminal, "window": window, "commands": prikazy_okna}[c]()
 
 
 if __name__ == "__main__":

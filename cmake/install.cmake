@@ -42,5 +42,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kvelt Software <vilem@kvelt-software.cz>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET kravalon_okna)
+  # The window's layout is measured in Liberation Sans and Serif; the libraries found by
+  # shlibdeps are added to this.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

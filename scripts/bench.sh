@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the figures of docs/quality.md and prints them: the core's benchmarks, the terminal
 # front end against dfrotz and advent, the window against a bare Qt window under Xvfb.
-#   scripts/bench.sh [core] [terminal] [window]      (all when none is named)
+#   scripts/bench.sh [core] [terminal] [window] [commands]      (all when none is named)
 # Installs the programs it compares against; builds into build-bench. Not part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,5 +18,5 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVALON_TESTS=OFF >/dev/null
-cmake --build build-bench --target bench_game kravalon okno_min
+cmake --build build-bench --target bench_game kravalon okno_min bench_okno
 python3 bench/mereni.py "$@"

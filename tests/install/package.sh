@@ -14,6 +14,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 [[ $depends == *libc6* && $depends == *libedit2* && $depends == *libncursesw6* ]] || fail "Depends: $depends"
 [ -z "$MODULE" ] || [[ $depends == *libqt6widgets6* ]] || fail "Depends without Qt: $depends"
+# The window's faces: fonts-liberation as a package of its own in the list, not a prefix of another.
+[ -z "$MODULE" ] || grep -Eq '(^|, )fonts-liberation( |,|$)' <<<"$depends" || fail "Depends without fonts-liberation: $depends"
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(pre|post)(inst|rm)$'; then
   fail "the package has maintainer scripts"
 fi

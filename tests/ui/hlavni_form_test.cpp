@@ -17,7 +17,9 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "game/hra.h"
 #include "ui/qt/hlavni_form.h"
@@ -78,7 +80,8 @@ private:
     QTimer casovac_;
 };
 
-const QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
+// The window keeps a light palette of its own, whatever the desktop's.
+const QColor tlacitkova() { return {0xEF, 0xEF, 0xEF}; }
 
 QColor popredi(QWidget* w) {
     return w->palette().color(qobject_cast<QPlainTextEdit*>(w) ? QPalette::Text : QPalette::WindowText);
@@ -126,6 +129,10 @@ private slots:
     void aboutVUvodu();
     void aboutBehemHry();
     void konecHry();
+    void posledniRadekNadReklamou();
+    void tmavaPaleta();
+    void prikazovyRadekJeBily();
+    void vedlejsiOknaNaStredu();
 };
 
 void HlavniFormTest::okno() {
@@ -753,6 +760,136 @@ void HlavniFormTest::konecHry() {
     const std::uint32_t semeno = p.hra().semeno;
     QTest::keyClick(p.edit(), Qt::Key_Return);
     QVERIFY2(p.hra().semeno != semeno, "the command drew a new advert");
+}
+
+// The newest line of the log is read above the advert pane that lies over the log's foot:
+// after a save and a load, whose answers are the last lines, and after the log has filled.
+void HlavniFormTest::posledniRadekNadReklamou() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    QPlainTextEdit* log = p.memo("Memo4");
+    const int reklama = p.w("Memo6")->y();
+    // The last line's rectangle (where the text cursor stands at its end), in the client area.
+    const auto posledni = [&] {
+        QTextCursor c(log->document());
+        c.movePosition(QTextCursor::End);
+        const QRect r = log->cursorRect(c);
+        return QRect(log->viewport()->mapTo(p.hlavni->centralWidget(), r.topLeft()), r.size());
+    };
+    for (int i = 0; i < 20; ++i) p.prikaz(i % 2 ? "j" : "s");
+    for (const auto& [klavesa, text] : {std::pair{Qt::Key_F2, "Hra uložena."}, {Qt::Key_F3, "Hra nahrána."}}) {
+        p.klavesa(klavesa);
+        QCoreApplication::processEvents();
+        QVERIFY(radky(log).last().endsWith(QString::fromUtf8(text)));
+        QVERIFY(log->verticalScrollBar()->maximum() > 0);  // the log is fuller than its height
+        const QRect r = posledni();
+        QVERIFY2(r.bottom() < reklama, qPrintable(QString("the last line ends at %1").arg(r.bottom())));
+        QVERIFY(r.top() >= log->y());
+    }
+    // Nothing of the layout moved for it.
+    QCOMPARE(log->geometry(), QRect(8, 160, 225, 193));
+}
+
+namespace {
+
+double jas(const QColor& c) {
+    const auto slozka = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * slozka(c.redF()) + 0.7152 * slozka(c.greenF()) + 0.0722 * slozka(c.blueF());
+}
+double kontrast(const QColor& a, const QColor& b) {
+    const double x = jas(a), y = jas(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
+// A dark desktop palette leaves every text readable: black text at least 4.5:1 against its
+// background, the coloured captions and the white log at least 3:1.
+void HlavniFormTest::tmavaPaleta() {
+    const QPalette puvodni = QApplication::palette();
+    QPalette tmava(QColor(0xE0, 0xE0, 0xE0), QColor(0x42, 0x42, 0x45));
+    tmava.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2D));
+    tmava.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    tmava.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    tmava.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(tmava);
+    {
+        Program p;
+        QVERIFY(p.spust());
+        p.klavesa(Qt::Key_F5);
+        // Also when the desktop's palette changes while the window is open.
+        QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30)));
+        QCoreApplication::processEvents();  // the widgets are told of the change
+        const struct {
+            const char* jmeno;
+            double nejmene;
+        } pripady[] = {{"Memo1", 4.5}, {"Memo2", 4.5}, {"Memo3", 4.5}, {"Memo6", 4.5}, {"Edit1", 4.5},
+                       {"Label3", 4.5}, {"Label4", 4.5}, {"Label5", 4.5}, {"Label6", 4.5}, {"StaticText9", 4.5},
+                       {"Memo4", 3}, {"Memo5", 3}, {"Label1", 3}, {"Label2", 3}, {"Panel2", 3}};
+        for (const auto& x : pripady) {
+            QWidget* w = p.w(x.jmeno);
+            QVERIFY2(w, x.jmeno);
+            const bool pole = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w);
+            const QColor text = w->palette().color(pole ? QPalette::Text : QPalette::WindowText);
+            // A label is drawn on what lies under it: its own background where it fills it.
+            const QColor pod = pole ? w->palette().color(QPalette::Base)
+                                    : (w->autoFillBackground() ? w : p.hlavni->centralWidget())
+                                          ->palette().color(QPalette::Window);
+            QVERIFY2(kontrast(text, pod) >= x.nejmene,
+                     qPrintable(QString("%1: %2 on %3, %4:1").arg(x.jmeno, text.name(), pod.name())
+                                    .arg(kontrast(text, pod), 0, 'f', 2)));
+        }
+        for (QLabel* l : p.w("StatusBar1")->findChildren<QLabel*>())
+            QVERIFY(kontrast(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window)) >= 4.5);
+        // The boxes the window asks keep the same palette.
+        QMessageBox* box = nullptr;
+        QTimer::singleShot(0, [&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            const QPalette b = box->palette();
+            QVERIFY(kontrast(b.color(QPalette::WindowText), b.color(QPalette::Window)) >= 4.5);
+            QCOMPARE(b.color(QPalette::Window), tlacitkova());
+            box->close();
+        });
+        p.hlavni->chybaOkno("Cannot open file x");
+        QVERIFY(box);
+    }
+    QApplication::setPalette(puvodni);
+}
+
+// The command line is a white edit field with black text, not the button face around it.
+void HlavniFormTest::prikazovyRadekJeBily() {
+    Program p;
+    QVERIFY(p.spust());
+    QCOMPARE(p.edit()->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(p.edit()->palette().color(QPalette::Text), QColor(Qt::black));
+    const QImage obraz = p.edit()->grab().toImage();
+    QCOMPARE(obraz.pixelColor(obraz.width() / 2, obraz.height() / 2), QColor(Qt::white));
+}
+
+// Each side window opens with its frame in the middle of the screen, the first time as every
+// later time.
+void HlavniFormTest::vedlejsiOknaNaStredu() {
+    Program p;
+    QVERIFY(p.spust());
+    for (const char* jmeno : {"pribeh_form", "prikazy_form", "about_form", "napoveda_form"}) {
+        auto* d = p.hlavni->findChild<QDialog*>(jmeno);
+        QVERIFY2(d, jmeno);
+        QList<QPoint> odchylky;
+        for (int i = 0; i < 2; ++i) {
+            QTimer::singleShot(0, d, [&] {
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                odchylky << d->frameGeometry().center() - d->screen()->availableGeometry().center();
+                d->done(0);
+            });
+            d->exec();
+        }
+        QCOMPARE(odchylky.size(), 2);
+        for (const QPoint& o : odchylky)
+            QVERIFY2(qAbs(o.x()) <= 1 && qAbs(o.y()) <= 1,
+                     qPrintable(QString("%1 lies %2, %3 off the middle").arg(jmeno).arg(o.x()).arg(o.y())));
+    }
 }
 
 QTEST_MAIN(HlavniFormTest)

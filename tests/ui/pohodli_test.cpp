@@ -1,13 +1,18 @@
 // What the main window offers beyond the game: the command history of the command line, and
 // what a screen reader learns of the panes.
 #include <QAccessible>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include "tests/ui/program.h"
+#include "ui/qt/posledni_form.h"
 
 namespace {
 
@@ -51,6 +56,19 @@ struct Ctecka {
     }
 };
 
+// Every change a pane tells an assistive technology of, by the pane's name.
+QMap<QString, int> zmeny;
+
+void zachytZmeny(QAccessibleEvent* udalost) {
+    switch (udalost->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::ValueChanged: ++zmeny[udalost->object()->objectName()]; break;
+        default: break;
+    }
+}
+
 // Presses Up or Down `kolik` times and gives the command line's text after each press.
 QStringList listuj(Program& p, Qt::Key k, int kolik) {
     QStringList texty;
@@ -75,6 +93,10 @@ private slots:
     void nazvyProCtecku_data();
     void nazvyProCtecku();
     void logOhlasujeKazdyRadek();
+    void nezmenenaPaneMlci();
+    void nazvyTextuAObrazku();
+    void roleOken();
+    void prvniFokusAbout();
 };
 
 void PohodliTest::historieNahoruADolu() {
@@ -187,7 +209,8 @@ void PohodliTest::nazvyProCtecku_data() {
     QTest::newRow("log") << "Memo4" << "Vykonané příkazy";
     QTest::newRow("vychody") << "Memo5" << "Kam můžeš jít";
     QTest::newRow("reklama") << "Memo6" << "Navštivte na internetu";
-    QTest::newRow("prikazovy radek") << "Edit1" << "Přílazový řádek";
+    // The command line's hint keeps its own spelling; a screen reader hears the word.
+    QTest::newRow("prikazovy radek") << "Edit1" << "Příkazový řádek";
 }
 
 void PohodliTest::nazvyProCtecku() {
@@ -245,6 +268,96 @@ void PohodliTest::logOhlasujeKazdyRadek() {
     vlozeno.clear();
     p.prikaz("xyz");
     QCOMPARE(vlozeno, QStringList{});
+}
+
+// A pane that a command clears and refills with the lines it had tells nothing; one whose
+// lines change does.
+void PohodliTest::nezmenenaPaneMlci() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    QAccessible::installUpdateHandler(zachytZmeny);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    int reklamaStejna = 0, reklamaJina = 0;
+    for (int i = 0; i < 30; ++i) {
+        const QStringList reklama = radky(p.memo("Memo6"));
+        zmeny.clear();
+        p.prikaz("xyz");  // no answer: the room, its items and exits stay
+        for (const char* jmeno : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5"})
+            QVERIFY2(!zmeny.contains(jmeno), jmeno);
+        if (radky(p.memo("Memo6")) == reklama) {
+            ++reklamaStejna;
+            QVERIFY(!zmeny.contains("Memo6"));
+        } else {
+            ++reklamaJina;
+            QVERIFY(zmeny.contains("Memo6"));
+        }
+    }
+    QVERIFY(reklamaJina > 0);
+    // A walk changes the room's panes, and they tell it.
+    zmeny.clear();
+    p.prikaz("s");
+    for (const char* jmeno : {"Memo1", "Memo4", "Memo5"}) QVERIFY2(zmeny.contains(jmeno), jmeno);
+    QVERIFY(!zmeny.contains("Memo3"));  // still nothing carried
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    qInfo("the advert stayed %d times and changed %d times", reklamaStejna, reklamaJina);
+}
+
+// Every text area and picture of every window is named for a screen reader.
+void PohodliTest::nazvyTextuAObrazku() {
+    Program p;
+    QList<QWidget*> okna{p.hlavni, &p.okna->posledni_form()};
+    for (const char* jmeno : {"napoveda_form", "pribeh_form", "prikazy_form", "about_form"})
+        okna << p.hlavni->findChild<QWidget*>(jmeno);
+    int textu = 0, obrazku = 0;
+    for (QWidget* okno : okna) {
+        QVERIFY(okno);
+        okno->ensurePolished();  // as before its first showing
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (w->window() != okno) continue;  // a window of its own is looked at on its own
+            auto* l = qobject_cast<QLabel*>(w);
+            const bool obrazek = l && l->text().isEmpty() && l->hasScaledContents();
+            const bool text = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+            if (!obrazek && !text) continue;
+            (obrazek ? obrazku : textu)++;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a);
+            QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(okno->objectName() + "." + w->objectName()));
+        }
+    }
+    // The six panes, the help, the story, the two of About and of the final window; the
+    // emblem, About's three pictures and the final window's banner.
+    QCOMPARE(textu, 6 + 1 + 1 + 2 + 2);
+    QCOMPARE(obrazku, 1 + 3 + 1);
+}
+
+// The final window is a dialog to a screen reader, the status bar a status bar.
+void PohodliTest::roleOken() {
+    Program p;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&p.okna->posledni_form())->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.w("StatusBar1"))->role(), QAccessible::StatusBar);
+    const QString titulek = p.okna->posledni_form().windowTitle();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&p.okna->posledni_form())->text(QAccessible::Name), titulek);
+}
+
+// About opens with the focus on something to read or press, not on its note of blanks.
+void PohodliTest::prvniFokusAbout() {
+    Program p;
+    QVERIFY(p.spust());
+    auto* about = p.hlavni->findChild<QDialog*>("about_form");
+    QVERIFY(about);
+    QString fokus;
+    QTimer::singleShot(0, about, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QWidget* f = QApplication::focusWidget();
+        if (f) fokus = f->objectName();
+        about->accept();
+    });
+    about->exec();
+    QVERIFY(!fokus.isEmpty());
+    QVERIFY(fokus != "Memo2");
 }
 
 QTEST_MAIN(PohodliTest)

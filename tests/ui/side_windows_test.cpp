@@ -14,8 +14,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "game/hra.h"
@@ -32,8 +35,9 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 
 const QColor cervena(255, 0, 0), zelena(0, 128, 0), kastanova(128, 0, 0), modra(0, 0, 255),
     zluta(255, 255, 0);
-QColor tlacitkova() { return QApplication::palette().color(QPalette::Button); }
-QColor okenni() { return QApplication::palette().color(QPalette::Base); }
+// The windows keep a light palette of their own, whatever the desktop's.
+QColor tlacitkova() { return {0xEF, 0xEF, 0xEF}; }
+QColor okenni() { return {0xFF, 0xFF, 0xFF}; }
 int vodorovne(Qt::Alignment a) { return int(a & Qt::AlignHorizontal_Mask); }
 
 enum class Ramecek { nastroj, napoveda, posledni };
@@ -45,8 +49,8 @@ struct OknoPripad {
     Ramecek ramecek;
 };
 
-// The outer sizes include the original platform's frame: a 4-pixel border all round and a
-// caption of 16 pixels on tool windows, 19 on the others.
+// The outer sizes include a frame: a 4-pixel border all round and a caption of 16 pixels on
+// tool windows, 19 on the others.
 QSize klient(const OknoPripad& o) {
     return o.vnejsi - QSize(8, o.ramecek == Ramecek::nastroj ? 24 : 27);
 }
@@ -74,7 +78,7 @@ struct Ovladac {
 };
 
 std::vector<Ovladac> ovladace() {
-    const char* ms = "MS Sans Serif";
+    const char* ms = "Liberation Sans";  // the installed face of MS Sans Serif's metrics
     const QColor nic;
     return {
         // help
@@ -170,10 +174,14 @@ class SideWindows : public QObject {
     std::unique_ptr<Tposledni_form> posledni_;
     QString koren_;
 
+    // A window's controls are made before it is first shown, when it is polished.
     QWidget* okno(const char* jmeno) {
         for (QWidget* w : std::initializer_list<QWidget*>{napoveda_.get(), pribeh_.get(), prikazy_.get(), about_.get(),
                                                            posledni_.get()})
-            if (w->objectName() == jmeno) return w;
+            if (w->objectName() == jmeno) {
+                w->ensurePolished();
+                return w;
+            }
         return nullptr;
     }
     template <class T = QWidget>
@@ -216,7 +224,7 @@ private slots:
         QVERIFY(w->isWindow());
         QCOMPARE(w->windowTitle(), QString::fromUtf8(o.nadpis));
         QCOMPARE(w->size(), klient(o));
-        QCOMPARE(w->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(w->font().family(), QString("Liberation Sans"));
         QCOMPARE(w->font().pixelSize(), 11);
         QCOMPARE(w->palette().color(QPalette::Window), tlacitkova());
 
@@ -401,6 +409,42 @@ private slots:
         QCOMPARE(d->exec(), int(QDialog::Accepted));
     }
 
+    // Under a dark desktop palette every side window keeps its light one: each text stays
+    // readable against what it is drawn on.
+    void darkDesktopPalette() {
+        const QPalette puvodni = QApplication::palette();
+        QPalette tmava(QColor(0xE0, 0xE0, 0xE0), QColor(0x42, 0x42, 0x45));
+        for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            tmava.setColor(r, QColor(0xE0, 0xE0, 0xE0));
+        tmava.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2D));
+        QApplication::setPalette(tmava);
+        QCoreApplication::processEvents();  // the windows are told of the change
+        const auto jas = [](const QColor& c) {
+            const auto k = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
+        };
+        const auto kontrast = [&](const QColor& a, const QColor& b) {
+            const double x = jas(a), y = jas(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        for (const OknoPripad& o : okna) {
+            QWidget* w = okno(o.jmeno);
+            QCOMPARE(w->palette().color(QPalette::Window), tlacitkova());
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                if (l->text().isEmpty()) continue;  // a picture
+                const double k = kontrast(l->palette().color(QPalette::WindowText), w->palette().color(QPalette::Window));
+                QVERIFY2(k >= 3, qPrintable(QString("%1.%2: %3:1").arg(o.jmeno, l->objectName()).arg(k, 0, 'f', 2)));
+            }
+            for (QPlainTextEdit* m : w->findChildren<QPlainTextEdit*>())
+                QVERIFY2(kontrast(m->palette().color(QPalette::Text), m->palette().color(QPalette::Base)) >= 4.5,
+                         qPrintable(QString("%1.%2").arg(o.jmeno, m->objectName())));
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                QVERIFY(kontrast(b->palette().color(QPalette::ButtonText), b->palette().color(QPalette::Button)) >= 4.5);
+        }
+        QApplication::setPalette(puvodni);
+        QCoreApplication::processEvents();
+    }
+
     void finalWindowIsNotModal() {
         posledni_->show();
         QVERIFY(QTest::qWaitForWindowExposed(posledni_.get()));
@@ -432,6 +476,34 @@ private slots:
         QCOMPARE(c.charFormat().property(QTextFormat::FontPixelSize).toInt(), 11);
         QCOMPARE(vodorovne(c.blockFormat().alignment()), int(Qt::AlignLeft));
         QVERIFY(!e->isReadOnly());
+    }
+
+    // A paragraph's left and first-line indents are kept: a bullet's wrapped lines stay under
+    // its text, not at the margin.
+    void helpKeepsIndents() {
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        zapis("napoveda.hlp",
+              "{\\rtf1\\ansi\\ansicpg1250 Bez odsazen\\'ed\\par"
+              "\\li360\\fi-240 - odr\\'e1\\'9eka " + QByteArray("slovo ").repeated(80) + "\\par"
+              "\\pard\\li720 dal\\'9a\\'ed\\par}");
+        otevriNapovedu();
+        QTextDocument* d = richEdit()->document();
+        QCOMPARE(d->blockCount(), 3);
+        const struct {
+            double vlevo, prvni;
+        } cekane[] = {{0, 0}, {24, -16}, {48, 0}};
+        for (int i = 0; i < 3; ++i) {
+            const QTextBlockFormat f = d->findBlockByNumber(i).blockFormat();
+            QCOMPARE(f.leftMargin(), cekane[i].vlevo);
+            QCOMPARE(f.textIndent(), cekane[i].prvni);
+        }
+        // Laid out, the bullet stands out to the left of the lines that wrap under it.
+        const QTextBlock odrazka = d->findBlockByNumber(1);
+        QTextLayout* l = odrazka.layout();
+        QVERIFY(l->lineCount() > 1);
+        QCOMPARE(l->lineAt(1).x() - l->lineAt(0).x(), 16.0);
+        QCOMPARE(l->lineAt(1).x(), l->lineAt(2 < l->lineCount() ? 2 : 1).x());
     }
 
     void typingIsUndoneAtOnce() {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -18,14 +19,17 @@ const QSize vnejsi(514, 398);
 }  // namespace
 
 Tabout_form::Tabout_form(const kravalon::Hra& hra, QWidget* parent)
-    : NastrojoveOkno(parent, vnejsi) {
+    : NastrojoveOkno(parent, vnejsi), hra_(hra) {
     priprav(this, "about_form", texty::nadpisAbout, klientNastroje(vnejsi));
+}
 
+void Tabout_form::postav() {
     // The band across the top: banners and credits.
     Bevel1_ = bevel(this, "Bevel1", {0, 0, width(), 153});
-    obrazek(this, "Image1", {40, 8, 425, 25}, hra.obrazek(kravalon::Obrazek::ksop).c_str());
-    obrazek(this, "Image2", {200, 45, 108, 19}, hra.obrazek(kravalon::Obrazek::presents).c_str());
-    obrazek(this, "Image3", {88, 88, 334, 36}, hra.obrazek(kravalon::Obrazek::titul).c_str());
+    nazev(obrazek(this, "Image1", {40, 8, 425, 25}, hra_.obrazek(kravalon::Obrazek::ksop).c_str()),
+          "Kvelt Software Production");
+    nazev(obrazek(this, "Image2", {200, 45, 108, 19}, hra_.obrazek(kravalon::Obrazek::presents).c_str()), "presents");
+    nazev(obrazek(this, "Image3", {88, 88, 334, 36}, hra_.obrazek(kravalon::Obrazek::titul).c_str()), "Kravalon 3");
     const QFont tucne = pismo("MS Sans Serif", 11, true);
     popisek(this, "Label2", {72, 136}, q(texty::namet), tucne, zelena);
     popisek(this, "Label3", {112, 136}, q(texty::nametKdo), zakladni(), kastanova);
@@ -45,10 +49,12 @@ Tabout_form::Tabout_form(const kravalon::Hra& hra, QWidget* parent)
 
     // The box at the bottom: a note and the author's postal address.
     bevel(this, "Bevel2", {0, 272, 505, 65});
+    // The note holds blanks only: it takes no focus, so the window's first focus is the address.
     memo(this, {"Memo2", {8, 280, 377, 49}, {texty::about.begin() + 9, texty::about.begin() + 12}, zakladni(),
-                tlacitkova()});
+                tlacitkova(), Qt::AlignLeft, true, true, cerna, nullptr, "Poznámka"})
+        ->setFocusPolicy(Qt::NoFocus);
     memo(this, {"Memo1", {384, 280, 113, 49}, {texty::about.begin() + 12, texty::about.end()}, zakladni(),
-                okenni()});
+                okenni(), Qt::AlignLeft, true, true, cerna, nullptr, "Adresa autora"});
 
     auto* b = tlacitko(this, "Button1", {0, 344, 505, 25}, "Tak fajn");
     connect(b, &QPushButton::clicked, this, &Tabout_form::Button1Click);
@@ -57,6 +63,6 @@ Tabout_form::Tabout_form(const kravalon::Hra& hra, QWidget* parent)
 // The band keeps to the top edge across the whole width.
 void Tabout_form::resizeEvent(QResizeEvent* e) {
     NastrojoveOkno::resizeEvent(e);
-    Bevel1_->resize(width(), Bevel1_->height());
+    if (Bevel1_) Bevel1_->resize(width(), Bevel1_->height());
 }
 

@@ -15,8 +15,10 @@ public:
     explicit Tabout_form(const kravalon::Hra& hra, QWidget* parent = nullptr);
 
 protected:
+    void postav() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    const kravalon::Hra& hra_;
     QFrame* Bevel1_ = nullptr;
 };

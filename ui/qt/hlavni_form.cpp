@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,21 +30,119 @@ namespace {
 
 constexpr int sirka = 632, vyska = 399;  // the client area below the menu bar
 
-// The colours of the window layout, as the original toolkit named them.
-const QColor cervena(0xFF, 0x00, 0x00), limetkova(0x00, 0xFF, 0x00), modrozelena(0x00, 0x80, 0x80),
-    modra(0x00, 0x00, 0xFF), seda(0x80, 0x80, 0x80), bila(0xFF, 0xFF, 0xFF), cerna(0x00, 0x00, 0x00);
+// The command log: its viewport can stop short of the pane's bottom edge.
+class Log : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
+};
 
-using vzhled::barvy, vzhled::nahradPisma, vzhled::pismo, vzhled::q, vzhled::tlacitkova;
+// --- The layout ----------------------------------------------------------------------------
 
-// The labels keep the rectangles they had with the original faces; where a substitute face
-// runs a pixel or two wider, the letters are set closer so that nothing is cut off.
-void vejdiSe(QLabel* l) {
-    const int navic = l->fontMetrics().horizontalAdvance(l->text()) - l->width();
-    if (navic <= 0 || l->text().isEmpty()) return;
-    QFont f = l->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing,
-                       std::max(-1.0, -static_cast<double>(navic) / l->text().size()));
-    l->setFont(f);
+enum class Druh { ramecek, popisek, obrazek, pane, stavovyRadek, prikazovyRadek, panel };
+enum class Barva { okno, tlacitkova, cerna, bila, seda, cervena, limetkova, modrozelena, modra };
+
+struct Pismo {
+    const char* rodina = nullptr;  // null: the window's default font
+    int pixely = 0;
+    bool tucne = false;
+};
+
+// One control of the main window. For a label or a panel `text` is its caption.
+struct Ovladac {
+    const char* jmeno;
+    Druh druh;
+    QRect r;
+    Pismo pismo;
+    Barva pozadi, popredi;
+    Qt::Alignment zarovnani;
+    const char* napoveda;  // the hint; for a pane also what a screen reader calls it
+    const char* text;
+    Pane Okno::*pane;      // for a pane: which pane of the window model it shows
+    bool jenCteni, ramecek;
+    const char* nazev;     // what a screen reader calls it where the hint does not say
+};
+
+constexpr Qt::Alignment vlevo = Qt::AlignLeft | Qt::AlignTop, stred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Pismo zaklad{}, ms11b{"MS Sans Serif", 11, true}, ms13{"MS Sans Serif", 13},
+    ms13b{"MS Sans Serif", 13, true}, ms16b{"MS Sans Serif", 16, true}, ms11{"MS Sans Serif", 11},
+    arial13{"Arial", 13}, arial13b{"Arial", 13, true}, times21b{"Times New Roman", 21, true};
+constexpr Barva O = Barva::okno, TV = Barva::tlacitkova;
+
+// In the order they lie: a later control covers an earlier one where they overlap. The
+// school's name lines are centred in rectangles their text fills exactly.
+// clang-format off
+const Ovladac rozvrzeni[] = {
+//   name           kind                    rectangle              font      background, text colour   alignment hint                     caption                            pane        r-o    frame  screen-reader name
+    {"Bevel3",      Druh::ramecek,          {240, 304, 225, 73},   zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  nullptr},
+    {"Bevel5",      Druh::ramecek,          {8, 8, 617, 145},      zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  nullptr},
+    {"Bevel1",      Druh::ramecek,          {312, 160, 153, 105},  zaklad,   O,  Barva::cerna,       vlevo,   "Co se nachází v okolí",  nullptr,                           nullptr,    true,  true,  nullptr},
+    {"Bevel2",      Druh::ramecek,          {472, 160, 153, 217},  zaklad,   O,  Barva::cerna,       vlevo,   "Co máš u sebe",          nullptr,                           nullptr,    true,  true,  nullptr},
+    {"Label1",      Druh::popisek,          {360, 163, 56, 24},    times21b, O,  Barva::cervena,     vlevo,   nullptr,                  "VIDÍŠ",                           nullptr,    true,  true,  nullptr},
+    {"Label2",      Druh::popisek,          {496, 163, 109, 24},   times21b, O,  Barva::cervena,     vlevo,   nullptr,                  "INVENTÁŘ",                        nullptr,    true,  true,  nullptr},
+    {"Image1",      Druh::obrazek,          {246, 308, 75, 65},    zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  "Znak školy"},
+    {"Label3",      Druh::popisek,          {334, 308, 119, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "Střední průmyslová škola",        nullptr,    true,  true,  nullptr},
+    {"Label4",      Druh::popisek,          {326, 324, 134, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "elektrotechnická a strojní",      nullptr,    true,  true,  nullptr},
+    {"Label5",      Druh::popisek,          {334, 340, 117, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "Kravalov, Školní 13",             nullptr,    true,  true,  nullptr},
+    {"Label6",      Druh::popisek,          {341, 352, 106, 20},   ms16b,    O,  Barva::cerna,       stred,   nullptr,                  "www.kravak.cz",                   nullptr,    true,  true,  nullptr},
+    {"Memo4",       Druh::pane,             {8, 160, 225, 193},    ms11,     Barva::seda, Barva::bila, Qt::AlignHCenter, "Vykonané příkazy", nullptr,                   &Okno::Memo4, true, true, nullptr},
+    {"Memo6",       Druh::pane,             {8, 336, 225, 33},     arial13b, TV, Barva::cerna,       Qt::AlignHCenter, "Navštivte na internetu", nullptr,               &Okno::Memo6, false, false, nullptr},
+    {"Memo1",       Druh::pane,             {16, 16, 601, 129},    ms11b,    Barva::cerna, Barva::limetkova, Qt::AlignLeft, nullptr,             nullptr,                   &Okno::Memo1, true, true, "Popis místnosti"},
+    {"StatusBar1",  Druh::stavovyRadek,     {0, 380, 632, 19},     zaklad,   O,  Barva::cerna,       stred,   nullptr,                  nullptr,                           nullptr,    true,  true,  "Stavový řádek"},
+    {"Memo2",       Druh::pane,             {320, 184, 137, 73},   ms13,     TV, Barva::cerna,       Qt::AlignHCenter, "Co se nachází v okolí", nullptr,                &Okno::Memo2, true, true, nullptr},
+    {"Memo3",       Druh::pane,             {480, 184, 137, 185},  ms13,     TV, Barva::cerna,       Qt::AlignHCenter, "Co máš u sebe",  nullptr,                       &Okno::Memo3, true, true, nullptr},
+    {"Memo5",       Druh::pane,             {242, 176, 61, 80},    ms13b,    TV, Barva::modrozelena, Qt::AlignHCenter, "Kam můžeš jít",  nullptr,                       &Okno::Memo5, true, false, nullptr},
+    {"StaticText9", Druh::popisek,          {8, 362, 50, 17},      zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  "Příkaz >>",                       nullptr,    true,  true,  nullptr},
+    {"Edit1",       Druh::prikazovyRadek,   {56, 357, 177, 21},    zaklad,   O,  Barva::cerna,       vlevo,   "Přílazový řádek",        nullptr,                           nullptr,    false, true,  "Příkazový řádek"},
+    {"Panel2",      Druh::panel,            {240, 272, 225, 25},   arial13,  TV, Barva::modra,       Qt::AlignCenter, nullptr,          "Kvelt Software Production [KSoP]", nullptr,   true,  true,  nullptr},
+};
+// clang-format on
+
+// The order the Tab key takes through the window.
+const char* const poradiTabulatoru[] = {"Memo1", "Edit1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"};
+
+QColor barva(Barva b) {
+    switch (b) {
+        case Barva::okno:
+        case Barva::tlacitkova: return vzhled::tlacitkova();
+        case Barva::cerna: return vzhled::cerna;
+        case Barva::bila: return vzhled::bila;
+        case Barva::seda: return vzhled::seda;
+        case Barva::cervena: return vzhled::cervena;
+        case Barva::limetkova: return vzhled::limetkova;
+        case Barva::modrozelena: return vzhled::modrozelena;
+        case Barva::modra: return vzhled::modra;
+    }
+    return vzhled::cerna;
+}
+
+QFont pismo(const Pismo& p, const QFont& vychozi) {
+    return p.rodina ? vzhled::pismo(p.rodina, p.pixely, p.tucne) : vychozi;
+}
+
+QString text(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
+
+// Three sunken panels; the last runs to the bar's right edge, whatever its own width.
+QWidget* stavovyRadek(QWidget* plocha, const Ovladac& o) {
+    auto* bar = new QStatusBar(plocha);
+    bar->setObjectName(o.jmeno);
+    bar->setSizeGripEnabled(false);
+    bar->setGeometry(o.r);
+    const QString texty[] = {QString("© 2002 - 2003  ") + vzhled::q(texty::autor),
+                             "Další hry a programy najdete na www.kvelt-software.cz", vzhled::q(texty::verze)};
+    const int sirky[] = {180, 390, 300};
+    int x = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int w = i == 2 ? o.r.width() - x : sirky[i] - 2;
+        auto* panel = new QLabel(texty[i], bar);
+        panel->setObjectName(QString("Panels%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setGeometry(x, 2, w, 17);
+        x += sirky[i];
+    }
+    return bar;
 }
 
 void zarovnej(QPlainTextEdit* m, Qt::Alignment a) {
@@ -57,8 +156,8 @@ void zarovnej(QPlainTextEdit* m, Qt::Alignment a) {
 
 Thlavni_form::Thlavni_form(kravalon::Mista mista, QWidget* parent)
     : QMainWindow(parent), hra_(*this, std::move(mista)) {
-    nahradPisma();  // the main window is created first, so this serves every window
     setObjectName("hlavni_form");
+    vzhled::svetla(this);
     setWindowTitle("Kravalon 3");
     // A single fixed border: system menu, minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -130,152 +229,62 @@ void Thlavni_form::postavOkno() {
     auto* plocha = new QWidget(this);
     plocha->setObjectName("klientska_plocha");
     plocha->setFixedSize(sirka, vyska);
-    plocha->setFont(pismo("MS Sans Serif", 11));
+    plocha->setFont(vzhled::zakladni());
     plocha->setAutoFillBackground(true);
-    barvy(plocha, tlacitkova(), cerna);
     setCentralWidget(plocha);
 
-    const auto bevel = [&](const char* jmeno, QRect r, const char* napoveda = nullptr) {
-        auto* b = new QFrame(plocha);
-        b->setObjectName(jmeno);
-        b->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        b->setLineWidth(1);
-        b->setGeometry(r);
-        if (napoveda) b->setToolTip(QString::fromUtf8(napoveda));
-        return b;
-    };
-    const auto popisek = [&](const char* jmeno, QRect r, QString text, const QFont* f = nullptr,
-                             const QColor* barva = nullptr, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop) {
-        auto* l = new QLabel(text, plocha);
-        l->setObjectName(jmeno);
-        l->setGeometry(r);
-        l->setAlignment(a);
-        l->setTextFormat(Qt::PlainText);
-        if (f) l->setFont(*f);
-        if (barva) barvy(l, tlacitkova(), *barva);
-        vejdiSe(l);
-        return l;
-    };
-    struct Memo {
-        const char* jmeno;
-        const Pane* model;
-        QRect r;
-        QFont pismo;
-        QColor pozadi, text;
-        Qt::Alignment zarovnani;
-        const char* napoveda;  // also what a screen reader calls the pane
-        bool jenCteni, ramecek;
-    };
-    const auto memo = [&](const Memo& m) {
-        auto* w = new QPlainTextEdit(plocha);
-        w->setObjectName(m.jmeno);
-        w->setGeometry(m.r);
-        w->setFont(m.pismo);
-        barvy(w, m.pozadi, m.text);
-        w->setReadOnly(m.jenCteni);
-        if (m.jenCteni)
-            w->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        w->setFrameStyle(m.ramecek ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
-        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        w->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        w->document()->setDocumentMargin(1);
-        w->setTabChangesFocus(true);
-        w->setFocusPolicy(Qt::StrongFocus);
-        w->viewport()->setCursor(Qt::ArrowCursor);
-        zarovnej(w, m.zarovnani);
-        if (m.napoveda) {
-            w->setToolTip(QString::fromUtf8(m.napoveda));
-            w->setAccessibleName(w->toolTip());
+    for (const Ovladac& o : rozvrzeni) {
+        const QFont f = pismo(o.pismo, plocha->font());
+        QWidget* w = nullptr;
+        switch (o.druh) {
+            case Druh::ramecek: w = vzhled::bevel(plocha, o.jmeno, o.r, true); break;
+            case Druh::popisek:
+                w = vzhled::popisek(plocha, o.jmeno, o.r, text(o.text), f, barva(o.popredi), o.zarovnani);
+                break;
+            // The window's one picture, the school's emblem, is where the core says.
+            case Druh::obrazek: w = vzhled::obrazek(plocha, o.jmeno, o.r, hra_.obrazek(Obrazek::znak).c_str()); break;
+            case Druh::pane: {
+                QPlainTextEdit* m = o.pane == &Okno::Memo4 ? new Log(plocha) : new QPlainTextEdit(plocha);
+                vzhled::memo(m, {o.jmeno, o.r, {}, f, barva(o.pozadi), o.zarovnani, o.jenCteni, o.ramecek,
+                                 barva(o.popredi), o.napoveda, o.nazev});
+                const Pane& model = hra_.okno.*o.pane;
+                // The log is only appended to between new games; every other pane is cleared and
+                // refilled, so its lines are kept to tell an unchanged pane.
+                pane_.push_back({m, &model, o.pane != &Okno::Memo1, o.pane != &Okno::Memo4, {}, {}});
+                w = m;
+                break;
+            }
+            case Druh::stavovyRadek: w = stavovyRadek(plocha, o); break;
+            case Druh::prikazovyRadek:
+                Edit1_ = new QLineEdit(plocha);
+                Edit1_->setObjectName(o.jmeno);
+                Edit1_->setGeometry(o.r);
+                Edit1_->installEventFilter(this);
+                w = Edit1_;
+                break;
+            case Druh::panel: {
+                auto* l = vzhled::popisek(plocha, o.jmeno, o.r, text(o.text), f, barva(o.popredi), o.zarovnani);
+                l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                l->setLineWidth(1);
+                l->setAutoFillBackground(true);
+                vzhled::barvy(l, barva(o.pozadi), barva(o.popredi));
+                w = l;
+                break;
+            }
         }
-        pane_.push_back({w, m.model, m.model != &hra_.okno.Memo1, {}, m.model->smazani + 1});
-        return w;
-    };
-
-    const Okno& o = hra_.okno;
-    const QColor tv = tlacitkova();
-    const QFont nadpis = pismo("Times New Roman", 21, true);
-    const QFont tucne16 = pismo("MS Sans Serif", 16, true);
-    const QFont arial13 = pismo("Arial", 13);
-
-    // In the order they lie: a later control covers an earlier one where they overlap.
-    bevel("Bevel3", {240, 304, 225, 73});
-    bevel("Bevel5", {8, 8, 617, 145});
-    bevel("Bevel1", {312, 160, 153, 105}, "Co se nachází v okolí");
-    bevel("Bevel2", {472, 160, 153, 217}, "Co máš u sebe");
-    popisek("Label1", {360, 163, 56, 24}, "VIDÍŠ", &nadpis, &cervena);
-    popisek("Label2", {496, 163, 109, 24}, "INVENTÁŘ", &nadpis, &cervena);
-
-    auto* Image1 = new QLabel(plocha);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(246, 308, 75, 65);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QString::fromStdString(hra_.obrazek(Obrazek::znak))));  // a missing picture leaves the place blank
-
-    // The school's name lines are centred in the rectangles the original text filled exactly.
-    const Qt::Alignment stred = Qt::AlignHCenter | Qt::AlignTop;
-    popisek("Label3", {334, 308, 119, 13}, "Střední průmyslová škola", nullptr, nullptr, stred);
-    popisek("Label4", {326, 324, 134, 13}, "elektrotechnická a strojní", nullptr, nullptr, stred);
-    popisek("Label5", {334, 340, 117, 13}, "Kravalov, Školní 13", nullptr, nullptr, stred);
-    popisek("Label6", {341, 352, 106, 20}, "www.kravak.cz", &tucne16, nullptr, stred);
-
-    Memo4_ = memo({"Memo4", &o.Memo4, {8, 160, 225, 193}, pismo("MS Sans Serif", 11), seda, bila,
-                   Qt::AlignHCenter, "Vykonané příkazy", true, true});
-    auto* Memo6 = memo({"Memo6", &o.Memo6, {8, 336, 225, 33}, pismo("Arial", 13, true), tv, cerna,
-                        Qt::AlignHCenter, "Navštivte na internetu", false, false});
-    auto* Memo1 = memo({"Memo1", &o.Memo1, {16, 16, 601, 129}, pismo("MS Sans Serif", 11, true), cerna,
-                        limetkova, Qt::AlignLeft, nullptr, true, true});
-    Memo1->setAccessibleName("Popis místnosti");  // the one pane without a hint
-
-    auto* StatusBar1 = new QWidget(plocha);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setGeometry(0, 380, sirka, 19);
-    {
-        // The last panel runs to the bar's right edge, whatever its own width.
-        const QString texty[] = {QString("© 2002 - 2003  ") + q(texty::autor),
-                                 "Další hry a programy najdete na www.kvelt-software.cz", q(texty::verze)};
-        const int sirky[] = {180, 390, 300};
-        int x = 0;
-        for (int i = 0; i < 3; ++i) {
-            const int w = i == 2 ? sirka - x : sirky[i] - 2;
-            auto* panel = new QLabel(texty[i], StatusBar1);
-            panel->setObjectName(QString("Panels%1").arg(i));
-            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            panel->setLineWidth(1);
-            panel->setAlignment(Qt::AlignCenter);
-            panel->setGeometry(x, 2, w, 17);
-            x += sirky[i];
-        }
+        if (o.napoveda) w->setToolTip(QString::fromUtf8(o.napoveda));
+        if (o.nazev) w->setAccessibleName(QString::fromUtf8(o.nazev));
     }
 
-    auto* Memo2 = memo({"Memo2", &o.Memo2, {320, 184, 137, 73}, pismo("MS Sans Serif", 13), tv, cerna,
-                        Qt::AlignHCenter, "Co se nachází v okolí", true, true});
-    auto* Memo3 = memo({"Memo3", &o.Memo3, {480, 184, 137, 185}, pismo("MS Sans Serif", 13), tv, cerna,
-                        Qt::AlignHCenter, "Co máš u sebe", true, true});
-    auto* Memo5 = memo({"Memo5", &o.Memo5, {242, 176, 61, 80}, pismo("MS Sans Serif", 13, true), tv,
-                        modrozelena, Qt::AlignHCenter, "Kam můžeš jít", true, false});
-    popisek("StaticText9", {8, 362, 50, 17}, "Příkaz >>");
+    // The advert pane lies over the foot of the log: the log's viewport ends at the advert
+    // pane's top, so that the newest line is brought into view where it can be read.
+    auto* log = static_cast<Log*>(findChild<QPlainTextEdit*>("Memo4"));
+    const QWidget* reklama = findChild<QWidget*>("Memo6");
+    log->setViewportMargins(0, 0, 0, log->geometry().bottom() - log->frameWidth() + 1 - reklama->y());
+    Memo4_ = log;
 
-    Edit1_ = new QLineEdit(plocha);
-    Edit1_->setObjectName("Edit1");
-    Edit1_->setGeometry(56, 357, 177, 21);
-    Edit1_->setToolTip("Přílazový řádek");
-    Edit1_->setAccessibleName(Edit1_->toolTip());
-    Edit1_->installEventFilter(this);
-
-    auto* Panel2 = new QLabel("Kvelt Software Production [KSoP]", plocha);
-    Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(240, 272, 225, 25);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setLineWidth(1);
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFont(arial13);
-    Panel2->setAutoFillBackground(true);
-    barvy(Panel2, tv, modra);
-
-    QWidget* poradi[] = {Memo1, Edit1_, Memo2, Memo3, Memo4_, Memo5, Memo6};
-    for (std::size_t i = 0; i + 1 < std::size(poradi); ++i) setTabOrder(poradi[i], poradi[i + 1]);
+    for (std::size_t i = 0; i + 1 < std::size(poradiTabulatoru); ++i)
+        setTabOrder(findChild<QWidget*>(poradiTabulatoru[i]), findChild<QWidget*>(poradiTabulatoru[i + 1]));
 }
 
 // --- Calls into the core -------------------------------------------------------------------
@@ -336,27 +345,34 @@ void Thlavni_form::zmenaFokusu(QWindow* okno) {
 
 // --- Drawing the window model ----------------------------------------------------------------
 
+// A pane is redrawn from what changed since it was last drawn: the lines appended since, or,
+// after a clear, the whole pane. A pane that was cleared and refilled with the lines it had
+// is left as it is, so that a screen reader is told of no change.
 void Thlavni_form::obnovPane(Zobrazeni& z) {
-    const auto& radky = z.model->radky;
-    const bool pripsano = z.model->smazani == z.smazani && radky.size() >= z.radky.size() &&
-                          std::equal(z.radky.begin(), z.radky.end(), radky.begin());
-    if (pripsano && radky.size() == z.radky.size()) return;
-    if (pripsano) {
+    const Pane& p = *z.model;
+    const std::vector<std::string>& radky = p.radky;
+    if (!p.smazanoOd(z.revize)) {
+        if (radky.size() == z.revize.radku) return;
         QTextCursor c(z.widget->document());
         c.movePosition(QTextCursor::End);
         // A line and its line break go in as one change: the pane reports each change to a
         // screen reader as inserted text, so every new answer in the log is read as one.
-        for (std::size_t i = z.radky.size(); i < radky.size(); ++i)
+        for (std::size_t i = z.revize.radku; i < radky.size(); ++i)
             c.insertText((i > 0 ? "\n" : "") + QString::fromStdString(radky[i]));
+        if (z.porovnat) z.radky.insert(z.radky.end(), radky.begin() + z.radky.size(), radky.end());
+    } else if (z.porovnat && z.radky == radky) {
+        z.revize = p.revize();
+        return;
     } else {
         QStringList text;
+        text.reserve(static_cast<qsizetype>(radky.size()));
         for (const std::string& r : radky) text << QString::fromStdString(r);
         z.widget->setPlainText(text.join('\n'));
+        if (z.porovnat) z.radky = radky;
     }
     z.widget->moveCursor(z.konecNaDohled ? QTextCursor::End : QTextCursor::Start);
     z.widget->ensureCursorVisible();
-    z.radky = radky;
-    z.smazani = z.model->smazani;
+    z.revize = p.revize();
 }
 
 void Thlavni_form::obnov() {
@@ -374,7 +390,8 @@ void Thlavni_form::obnov() {
 
 bool Thlavni_form::otazka(std::string_view text) {
     obnov();
-    QMessageBox box(QMessageBox::Question, "Confirm", q(text), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, "Confirm", vzhled::q(text), QMessageBox::Yes | QMessageBox::No, this);
+    vzhled::svetla(&box);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText("Yes");
     box.button(QMessageBox::Yes)->setShortcut(QKeySequence(Qt::Key_Y));
@@ -388,13 +405,14 @@ bool Thlavni_form::otazka(std::string_view text) {
 
 void Thlavni_form::chyba(std::string_view zprava) {
     obnov();
-    chybaOkno(q(zprava));
+    chybaOkno(vzhled::q(zprava));
 }
 
 void Thlavni_form::chybaOkno(const QString& zprava) {
     const QString text = QString::fromStdString(textChyby(zprava.toStdString()));
     QWidget* nad = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     QMessageBox box(QMessageBox::Critical, "Kravalon", text, QMessageBox::Ok, nad);
+    vzhled::svetla(&box);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -55,8 +55,9 @@ private:
         QPlainTextEdit* widget;
         const kravalon::Pane* model;
         bool konecNaDohled;  // false for the description pane, which is read from the top
-        std::vector<std::string> radky;
-        std::uint64_t smazani;
+        bool porovnat;       // keeps the lines drawn, to tell a refill with the same lines
+        kravalon::Revize revize;
+        std::vector<std::string> radky;  // the lines drawn, where `porovnat`
     };
 
     void postavOkno();

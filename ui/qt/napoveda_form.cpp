@@ -1,5 +1,6 @@
 #include "ui/qt/napoveda_form.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -22,6 +23,14 @@ Tnapoveda_form::Tnapoveda_form(kravalon::Hra& hra, QWidget* parent)
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       hra_(hra) {
     priprav(this, "napoveda_form", texty::nadpisNapoveda, klientOkna(vnejsi));
+}
+
+bool Tnapoveda_form::event(QEvent* e) {
+    if (e->type() == QEvent::Polish && !RichEdit1_) postav();
+    return QDialog::event(e);
+}
+
+void Tnapoveda_form::postav() {
     RichEdit1_ = new QTextEdit(this);
     RichEdit1_->setObjectName("RichEdit1");
     RichEdit1_->setFont(zakladni());
@@ -32,10 +41,12 @@ Tnapoveda_form::Tnapoveda_form(kravalon::Hra& hra, QWidget* parent)
     RichEdit1_->setAcceptRichText(false);  // what is pasted goes away at once anyway
     RichEdit1_->setUndoRedoEnabled(false);
     RichEdit1_->setGeometry(rect());  // the whole client area
+    RichEdit1_->setAccessibleName(QString::fromUtf8("Text nápovědy"));
     connect(RichEdit1_, &QTextEdit::textChanged, this, &Tnapoveda_form::RichEdit1Change);
 }
 
 void Tnapoveda_form::RichEdit1Change() {
+    ensurePolished();
     const std::optional<kravalon::rtf::Dokument> d = hra_.RichEdit1Change();
     if (!d) return;
     const QSignalBlocker ticho(RichEdit1_);
@@ -48,7 +59,7 @@ void Tnapoveda_form::RichEdit1Change() {
 // reload waits until the window is up, so that an error box has a window to stand over.
 void Tnapoveda_form::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
-        naStred(this, vnejsi);
+        naStred(this);
         QTimer::singleShot(0, this, [this] {
             if (isVisible()) RichEdit1Change();
         });
@@ -56,7 +67,13 @@ void Tnapoveda_form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
+// The window is closed from its title bar only: Escape closes nothing.
+void Tnapoveda_form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return e->accept();
+    QDialog::keyPressEvent(e);
+}
+
 void Tnapoveda_form::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    RichEdit1_->setGeometry(rect());
+    if (RichEdit1_) RichEdit1_->setGeometry(rect());
 }

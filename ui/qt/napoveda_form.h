@@ -19,10 +19,14 @@ public slots:
     void RichEdit1Change();
 
 protected:
+    // The text area is made when the window is first polished, before its first showing.
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void postav();
     kravalon::Hra& hra_;
     QTextEdit* RichEdit1_ = nullptr;
 };

@@ -8,8 +8,16 @@
 NastrojoveOkno::NastrojoveOkno(QWidget* parent, QSize vnejsi)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), vnejsi_(vnejsi) {}
 
+bool NastrojoveOkno::event(QEvent* e) {
+    if (e->type() == QEvent::Polish && !postaveno_) {
+        postaveno_ = true;
+        postav();
+    }
+    return QDialog::event(e);
+}
+
 void NastrojoveOkno::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) vzhled::naStred(this, vnejsi_);
+    if (!e->spontaneous()) vzhled::naStred(this);
     QDialog::showEvent(e);
 }
 

@@ -1,11 +1,15 @@
 #include "ui/qt/okna.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "ui/qt/about_form.h"
@@ -81,8 +85,52 @@ bool lzeOtevritOkno() {
     return true;  // offscreen, vnc and the like need no display
 }
 
+namespace {
+
+// While Qt starts, its messages wait here: a platform plugin that cannot be loaded or cannot
+// reach its display ends the start in a fatal message, and then one line of ours says so
+// instead, and the game goes on as with no display at all.
+struct Start {
+    bool bezi = false;
+    QtMessageHandler predchozi = nullptr;
+    std::vector<std::pair<QtMsgType, QString>> zpravy;
+    const char* program = "kravalon";
+};
+Start start;
+
+void zpravaPriStartu(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (!start.bezi) return start.predchozi(typ, kontext, text);
+    if (typ != QtFatalMsg) {
+        start.zpravy.emplace_back(typ, text);
+        return;
+    }
+    const bool tty = isatty(STDIN_FILENO) == 1;
+    const QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
+    std::fprintf(stderr, "kravalon: the window cannot be opened%s%s%s%s\n",
+                 platforma.isEmpty() ? "" : " on the platform '", platforma.constData(),
+                 platforma.isEmpty() ? "" : "'",
+                 tty ? "; playing on the terminal" : "; run it with --text to play on the terminal");
+    std::fflush(stderr);
+    if (tty) {
+        char text[] = "--text";
+        char* argumenty[] = {const_cast<char*>(start.program), text, nullptr};
+        execv("/proc/self/exe", argumenty);
+    }
+    _exit(1);
+}
+
+}  // namespace
+
 int spustOkna(int& argc, char** argv) {
+    start.program = argv[0];
+    start.bezi = true;
+    start.predchozi = qInstallMessageHandler(zpravaPriStartu);
     QApplication aplikace(argc, argv);
+    start.bezi = false;
+    qInstallMessageHandler(start.predchozi);
+    const QMessageLogContext kontext;
+    for (const auto& [typ, text] : start.zpravy) start.predchozi(typ, kontext, text);
+    start.zpravy.clear();
     QApplication::setApplicationName("Kravalon");
     // The installed desktop entry and icon carry this name. The icon is taken from where it is
     // installed beside the program, not looked up in the icon theme, which took a tenth of the

@@ -1,5 +1,7 @@
 #include "ui/qt/posledni_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -13,30 +15,48 @@ namespace texty = kravalon::texty;
 
 namespace {
 const QSize vnejsi(619, 409);
+
+// The window stands beside the main window as a dialog does: a screen reader is told so.
+QAccessibleInterface* jakoDialog(const QString& trida, QObject* o) {
+    if (trida != QLatin1String("Tposledni_form") || !o || !o->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Dialog);
+}
 }  // namespace
 
 Tposledni_form::Tposledni_form(const kravalon::Hra& hra, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      hra_(hra) {
     priprav(this, "posledni_form", texty::nadpisPosledni, klientOkna(vnejsi));
+    QAccessible::installFactory(jakoDialog);
+}
+
+bool Tposledni_form::event(QEvent* e) {
+    if (e->type() == QEvent::Polish && !Memo1_) postav();
+    return QWidget::event(e);
+}
+
+void Tposledni_form::postav() {
     // Both texts can be edited; nothing reads them back.
     Memo1_ = memo(this, {"Memo1", {0, 0, width(), 305}, {texty::konec.begin(), texty::konec.end()},
-                         pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false});
+                         pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false, cerna, nullptr,
+                         "Jak to skončilo"});
     popisek(this, "Label1", {0, 317}, "Heslo:", pismo("MS Sans Serif", 13));
     popisek(this, "Label2", {38, 314}, q(texty::heslo), pismo("MS Sans Serif", 16, true), cervena);
     memo(this, {"Memo2", {80, 304, 529, 41}, {texty::soutez.begin(), texty::soutez.end()}, zakladni(), tlacitkova(),
-                Qt::AlignLeft, false, false});
+                Qt::AlignLeft, false, false, cerna, nullptr, "Soutěž"});
     popisek(this, "Label3", {8, 360}, q(texty::nashledanou), pismo("MS Sans Serif", 11, false, true));
-    obrazek(this, "Image1", {168, 352, 425, 25}, hra.obrazek(kravalon::Obrazek::ksop).c_str());
+    nazev(obrazek(this, "Image1", {168, 352, 425, 25}, hra_.obrazek(kravalon::Obrazek::ksop).c_str()),
+          "Kvelt Software Production");
 }
 
 void Tposledni_form::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) naStred(this, vnejsi);
+    if (!e->spontaneous()) naStred(this);
     QWidget::showEvent(e);
 }
 
 // The ending keeps to the top edge across the whole width.
 void Tposledni_form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    Memo1_->resize(width(), Memo1_->height());
+    if (Memo1_) Memo1_->resize(width(), Memo1_->height());
 }

@@ -16,9 +16,13 @@ public:
     explicit Tposledni_form(const kravalon::Hra& hra, QWidget* parent = nullptr);
 
 protected:
+    // The controls are made when the window is first polished, before its first showing.
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void postav();
+    const kravalon::Hra& hra_;
     QPlainTextEdit* Memo1_ = nullptr;
 };

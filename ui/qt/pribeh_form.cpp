@@ -18,14 +18,17 @@ constexpr int odspodu = 30;  // the button's top, measured from the client area'
 Tpribeh_form::Tpribeh_form(QWidget* parent)
     : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "pribeh_form", kravalon::texty::nadpisPribeh, klientNastroje(vnejsi));
+}
+
+void Tpribeh_form::postav() {
     memo(this, {"Memo1", {8, 8, 425, 249}, {kravalon::texty::pribeh.begin(), kravalon::texty::pribeh.end()},
-                zakladni(), okenni(), Qt::AlignHCenter});
+                zakladni(), okenni(), Qt::AlignHCenter, true, true, cerna, nullptr, "Příběh"});
     Button1_ = tlacitko(this, "Button1", {8, 266, 425, 25}, "Už je mi to jasný");
     connect(Button1_, &QPushButton::clicked, this, &Tpribeh_form::Button1Click);
 }
 
 void Tpribeh_form::resizeEvent(QResizeEvent* e) {
     NastrojoveOkno::resizeEvent(e);
-    Button1_->move(Button1_->x(), height() - odspodu);
+    if (Button1_) Button1_->move(Button1_->x(), height() - odspodu);
 }
 

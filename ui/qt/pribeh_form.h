@@ -10,6 +10,7 @@ public:
     explicit Tpribeh_form(QWidget* parent = nullptr);
 
 protected:
+    void postav() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -24,6 +24,9 @@ constexpr QPoint pozice[14] = {
 Tprikazy_form::Tprikazy_form(QWidget* parent)
     : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "prikazy_form", kravalon::texty::nadpisPrikazy, klientNastroje(vnejsi));
+}
+
+void Tprikazy_form::postav() {
     const QFont f = pismo("MS Sans Serif", 19);
     for (int i = 0; i < 14; ++i) {
         const QByteArray jmeno = "Label" + QByteArray::number(i + 1);

@@ -6,4 +6,7 @@ class Tprikazy_form : public NastrojoveOkno {
     Q_OBJECT
 public:
     explicit Tprikazy_form(QWidget* parent = nullptr);
+
+protected:
+    void postav() override;
 };

@@ -41,6 +41,10 @@ void naplnDokument(QTextDocument& cil, const rtf::Dokument& zdroj) {
     for (const rtf::Odstavec& o : zdroj.odstavce) {
         QTextBlockFormat b;
         b.setAlignment(zarovnani(o.zarovnani));
+        // Twips at 96 dots per inch: 15 twips a pixel. A negative first-line indent hangs the
+        // first line out to the left, so that a bullet stands before lines that wrap under the text.
+        b.setLeftMargin(o.odsazeni / 15.0);
+        b.setTextIndent(o.prvniRadek / 15.0);
         const QTextCharFormat znakOdstavce = o.useky.empty() ? QTextCharFormat() : format(o.useky.front().format);
         if (prvni) {
             kurzor.setBlockFormat(b);
