@@ -11,60 +11,14 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "klice.h"
 #include "game/mapa.h"
 
 namespace kravalon::test {
 namespace {
 
-// The words "zkoumej" knows in each room. "ch20" has none.
-const std::map<std::string_view, std::vector<std::string_view>> slovaMistnosti = {
-    {"kr1", {"nastenku"}},
-    {"predsk", {"ceduli", "travnik", "hieroglify"}},
-    {"salmo", {"kresbu"}},
-    {"vchod", {"dvere", "okenko", "vratneho"}},
-    {"ch1", {"panacka"}},
-    {"ch2", {"parkoviste", "dvere"}},
-    {"ch3", {"zarivky", "fotky"}},
-    {"ch4", {"fotky"}},
-    {"sat1", {"napisy", "nalepky", "okna", "skrinky", "slupku"}},
-    {"sat2", {"skrinky"}},
-    {"vrat", {"vytrynu", "vratneho", "skrin", "stul"}},
-    {"wc1", {"pisoary", "misy", "radiator"}},
-    {"kr2", {"automaty", "nastenku"}},
-    {"satna", {"ornamenty", "musky"}},
-    {"ch5", {"kytky"}},
-    {"ch6", {"auta", "motorky", "krabice"}},
-    {"ch7", {"batohy", "bundy"}},
-    {"jidelna", {"jidlo", "kucharky"}},
-    {"um", {"kachlicky", "umyvadla"}},
-    {"ch8", {"zarivky", "knihovnici"}},
-    {"ch9", {"nastenku"}},
-    {"ch10", {"zebrik", "montera"}},
-    {"ch11", {"dvere"}},
-    {"ch12", {"deti"}},
-    {"k1", {"telocvikare", "diplomy"}},
-    {"kr3", {"zabradli", "kvetiny"}},
-    {"ch13", {"fotky"}},
-    {"ch14", {"blazny", "divky"}},
-    {"pr1", {"pocitace", "studenty", "piku"}},
-    {"pr2", {"vrtacky", "krabicku", "stojanky"}},
-    {"pr3", {"vrtacky", "skrin", "folu"}},
-    {"ch15", {"zarivky", "dvere"}},
-    {"ch16", {"zarivky", "cedulku"}},
-    {"ch17", {"okna", "vytryny", "vyrobky"}},
-    {"ch18", {"vytryny"}},
-    {"ch19", {"vytryny", "soucastky"}},
-    {"elm", {"zorkyho", "pristroje"}},
-    {"mit", {"rybala", "oldu", "zaky", "pocitace"}},
-    {"ate", {"lorata", "mede", "epesaky", "pocitace"}},
-    {"ch21", {"nastenku"}},
-    {"ch22", {"fotky", "letak"}},
-    {"trida", {"tabuli", "schema", "nastenku"}},
-    {"ch23", {"kopirku", "papirek"}},
-    {"ch24", {"kvetiny"}},
-    {"k2", {"ctibora", "bedrneho", "ilonu", "loratovou", "skrin", "pocitace", "knihy"}},
-    {"sborovna", {"uklizecku", "umyvadlo", "skrinku", "nastenku"}},
-};
+// The words "zkoumej" knows in each room.
+const std::map<std::string_view, std::vector<std::string_view>> slovaMistnosti(klice.begin(), klice.end());
 
 // Where Czech changes the stem itself, the description may show the changed one:
 // stůl/stolem, žák/žáci.

@@ -7,6 +7,7 @@
 
 #include "game/zkoumej.h"
 #include "hadanky.h"
+#include "klice.h"
 
 namespace kravalon::test {
 namespace {
@@ -36,56 +37,6 @@ const Nesene nesene[] = {
     {"kalkulacku", kalkulacka, ">> Sice nefunguje, ale myslím, že by se dala nějak zamontovat do bomby."},
     {"multimetr", multimetr, ">> Přestože má rozbitej displej, je funkční a v bombě se bude určitě vyjímat."},
     {"bombu", bomba, ">> Vypadá sice trochu divně, ale svůj účel určitě splní."},
-};
-
-// The room rows' keys in their order: room, then its words.
-const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> klice = {
-    {"kr1", {"nastenku"}},
-    {"predsk", {"ceduli", "travnik", "hieroglify"}},
-    {"salmo", {"kresbu"}},
-    {"vchod", {"dvere", "okenko", "vratneho"}},
-    {"ch1", {"panacka"}},
-    {"ch2", {"parkoviste", "dvere"}},
-    {"ch3", {"zarivky", "fotky"}},
-    {"ch4", {"fotky"}},
-    {"sat1", {"napisy", "nalepky", "okna", "skrinky", "slupku"}},
-    {"sat2", {"skrinky"}},
-    {"vrat", {"vytrynu", "vratneho", "skrin", "stul"}},
-    {"wc1", {"pisoary", "misy", "radiator"}},
-    {"kr2", {"automaty", "nastenku"}},
-    {"satna", {"ornamenty", "musky"}},
-    {"ch5", {"kytky"}},
-    {"ch6", {"auta", "motorky", "krabice"}},
-    {"ch7", {"batohy", "bundy"}},
-    {"jidelna", {"jidlo", "kucharky"}},
-    {"um", {"kachlicky", "umyvadla"}},
-    {"ch8", {"zarivky", "knihovnici"}},
-    {"ch9", {"nastenku"}},
-    {"ch10", {"zebrik", "montera"}},
-    {"ch11", {"dvere"}},
-    {"ch12", {"deti"}},
-    {"k1", {"telocvikare", "diplomy"}},
-    {"kr3", {"zabradli", "kvetiny"}},
-    {"ch13", {"fotky"}},
-    {"ch14", {"blazny", "divky"}},
-    {"pr1", {"pocitace", "studenty", "piku"}},
-    {"pr2", {"vrtacky", "krabicku", "stojanky"}},
-    {"pr3", {"vrtacky", "skrin", "folu"}},
-    {"ch15", {"zarivky", "dvere"}},
-    {"ch16", {"zarivky", "cedulku"}},
-    {"ch17", {"okna", "vytryny", "vyrobky"}},
-    {"ch18", {"vytryny"}},
-    {"ch19", {"vytryny", "soucastky"}},
-    {"elm", {"zorkyho", "pristroje"}},
-    {"mit", {"rybala", "oldu", "zaky", "pocitace"}},
-    {"ate", {"lorata", "mede", "epesaky", "pocitace"}},
-    {"ch21", {"nastenku"}},
-    {"ch22", {"fotky", "letak"}},
-    {"trida", {"tabuli", "schema", "nastenku"}},
-    {"ch23", {"kopirku", "papirek"}},
-    {"ch24", {"kvetiny"}},
-    {"k2", {"ctibora", "bedrneho", "ilonu", "loratovou", "skrin", "pocitace", "knihy"}},
-    {"sborovna", {"uklizecku", "umyvadlo", "skrinku", "nastenku"}},
 };
 
 // Answers quoted to the letter, with the rooms that share them.
