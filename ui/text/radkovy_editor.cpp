@@ -24,8 +24,9 @@ RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chy
     el_set(el_, EL_CLIENTDATA, this);
     el_set(el_, EL_PROMPT, &RadkovyEditor::vyzvaEditoru);
     el_set(el_, EL_EDITOR, "emacs");
-    el_set(el_, EL_ADDFN, "kravalon-starsi", "older command", &RadkovyEditor::starsi);
-    el_set(el_, EL_ADDFN, "kravalon-novejsi", "newer command", &RadkovyEditor::novejsi);
+    // Named in wide strings: the narrow el_set copies a function's name and help and never frees them.
+    el_wset(el_, EL_ADDFN, L"kravalon-starsi", L"older command", &RadkovyEditor::starsi);
+    el_wset(el_, EL_ADDFN, L"kravalon-novejsi", L"newer command", &RadkovyEditor::novejsi);
     for (const char* k : {"\033[A", "\033OA", "^P"}) el_set(el_, EL_BIND, k, "kravalon-starsi", nullptr);
     for (const char* k : {"\033[B", "\033OB", "^N"}) el_set(el_, EL_BIND, k, "kravalon-novejsi", nullptr);
     // Ctrl-C and the like leave the terminal as the editor found it.
