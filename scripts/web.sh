@@ -53,7 +53,7 @@ build_site() {
   mkdir -p "$pack/data"
   cp "$data"/*.dat "$pack/data/"
   cp napoveda.hlp "$pack/"
-  python3 /usr/share/emscripten/tools/file_packager.py "$site/hra.data" --preload "$pack@/" \
+  /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/hra.data" --preload "$pack@/" \
     --js-output="$site/hra_data.js" --no-node >/dev/null
   fonts "$site/pisma"
 }
@@ -61,7 +61,7 @@ build_site() {
 # Only the letters the game shows: every text of the core, the page and the help.
 fonts() {
   local cil=$1 znaky=$out/znaky.txt
-  python3 - "$znaky" <<'EOF'
+  /usr/bin/python3 - "$znaky" <<'EOF'
 import pathlib, sys
 text = set()
 for vzor in ["game/*.cpp", "game/*.h", "web/stranka/*", "ui/qt/hlavni_form.cpp"]:
@@ -74,14 +74,14 @@ pathlib.Path(sys.argv[1]).write_text("".join(sorted(c for c in text if c >= " ")
 EOF
   local src=/usr/share/fonts/truetype/liberation
   for f in LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic LiberationSerif-Bold; do
-    pyftsubset "$src/$f.ttf" --text-file="$znaky" --flavor=woff2 --layout-features='kern' \
+    /usr/bin/python3 -m fontTools.subset "$src/$f.ttf" --text-file="$znaky" --flavor=woff2 --layout-features='kern' \
       --no-hinting --desubroutinize --output-file="$cil/$f.woff2"
   done
 }
 
 serve() {
   echo "Kravalon: http://127.0.0.1:8000/"
-  exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$out/site"
+  exec /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory "$out/site"
 }
 
 # npm packages for the browser tests, kept in the build folder: puppeteer-core drives
@@ -90,8 +90,8 @@ test_tools() {
   install_packages chromium npm
   if [ ! -d "$out/npm/node_modules/puppeteer-core" ]; then
     mkdir -p "$out/npm"
-    (cd "$out/npm" && [ -f package.json ] || echo '{"private":true}' >package.json
-     cd "$out/npm" && npm install --no-audit --no-fund --silent puppeteer-core@21)
+    [ -f "$out/npm/package.json" ] || echo '{"private":true}' >"$out/npm/package.json"
+    (cd "$out/npm" && npm install --no-audit --no-fund --silent puppeteer-core@21)
   fi
 }
 
@@ -105,7 +105,9 @@ run_tests() {
   rm -rf "$chybi" && mkdir -p "$chybi" && cp data/*.dat data/*.png "$chybi/" && rm "$chybi/predsk.dat"
   KRAVALON_WEB_DATA=$chybi build_site "$out/site-chybi" >/dev/null
   test_tools
-  NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi"
+  cmake --build "$out/wasm" -j "$jobs" --target napoveda_radky
+  (cd "$root" && "${node_run[@]}" "$out/wasm/web/napoveda_radky.js") >"$out/napoveda.txt"
+  NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi" "$out/napoveda.txt"
 }
 
 case "${1:-serve}" in
