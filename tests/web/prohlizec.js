@@ -36,7 +36,7 @@ async function chromium() {
     `--user-data-dir=${profil}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: "new", args,
-    ignoreDefaultArgs: ["--enable-automation"] });
+    ignoreDefaultArgs: ["--enable-automation"], protocolTimeout: 600000 });
   return { browser, zavri: async () => { await browser.close(); fs.rmSync(profil, { recursive: true, force: true }); } };
 }
 

@@ -197,6 +197,22 @@ test("a second new game asks: No keeps the game, Yes starts again", async ({ url
   assert.equal(await viditelne(page, "ukonceno"), true);
 });
 
+test("About in the intro: the window, then the room dispatch enters predsk and says so", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  const pred = await page.evaluate(() => window.kravalon.udalosti);
+  await page.keyboard.press("F8");
+  await page.waitForSelector("#about_form:not([hidden])");
+  assert.equal(await page.$eval("#about_form .nadpis", (e) => e.textContent), "Kravalon - About");
+  // Modal: the core waits; nothing has been entered yet.
+  assert.equal((await radky(page, "Memo1"))[0], "Vítá Vás hra Kravalon.");
+  await page.click("#about_form .a-Button1");
+  await page.waitForFunction((n) => window.kravalon.udalosti > n, {}, pred);
+  assert.deepEqual(await radky(page, "Memo1"), popis("predsk"));
+  assert.equal((await radky(page, "Memo4")).at(-1), ">> Data byla změněna.");
+  assert.equal(await zakazano(page, "Uloitstvajchru1"), true);
+  assert.deepEqual(page.chyby, []);
+});
+
 test("a missing description file: the error box, and the game as it was", async ({ urlChybi, browser }) => {
   const page = await otevri(browser, urlChybi);
   const log = await radky(page, "Memo4");

@@ -11,6 +11,7 @@
   // Function keys of the menu items, by the items' order in the core.
   const klavesy = { F5: 0, F3: 1, F2: 2, F10: 3, F1: 4, F8: 5, F4: 6, F6: 7 };
   const SLOT = "/save";
+  let slotNacten = Promise.resolve();
 
   let texty = null;
   let bezi = false;          // an event of the core is running (perhaps waiting on a box)
@@ -29,6 +30,7 @@
 
   function vykresli(json) {
     const z = typeof json === "string" ? JSON.parse(json) : json;
+    const posunout = [];
     for (const id of pane) {
       const p = z.pane[id];
       if (!p) continue;
@@ -37,11 +39,15 @@
         const f = document.createDocumentFragment();
         for (const r of p.radky) f.appendChild(radek(r));
         el.replaceChildren(f);
+        skryto[id] = 0;
       } else {
         for (const r of p.radky) el.appendChild(radek(r));
+        skryjStare(el, id);
       }
-      el.scrollTop = naKonec.has(id) ? el.scrollHeight : 0;
+      posunout.push(el);
     }
+    // Scrolled once everything is in place: one layout for all the panes.
+    for (const el of posunout) el.scrollTop = naKonec.has(el.id) ? el.scrollHeight : 0;
     $("Memo4").classList.toggle("vlevo", z.vlevo);
     const edit = $("Edit1");
     if (edit.value !== z.Edit1) edit.value = z.Edit1;
@@ -49,6 +55,29 @@
     nastavPolozku("Novhra1", z.Novhra1);
     nastavPolozku("Uloitstvajchru1", z.Uloitstvajchru1);
     if (z.zavreno) ukonci();
+  }
+
+  // A block lays out every child it has, so a long log would make each new line cost more.
+  // Lines far above the end leave the layout (they stay in the pane, in order, with their text)
+  // and come back, a batch at a time, when the player scrolls up to them.
+  const videt = 100, davka = 100;
+  const skryto = {};
+  function skryjStare(el, id) {
+    let od = skryto[id] || 0;
+    const deti = el.children;
+    if (deti.length - od <= videt + davka) return;
+    const po = deti.length - videt;
+    for (; od < po; od++) deti[od].hidden = true;
+    skryto[id] = od;
+  }
+  function ukazStare(el, id) {
+    const od = skryto[id] || 0;
+    if (!od || el.scrollTop > 0) return;
+    const vyska = el.scrollHeight;
+    const novy = Math.max(0, od - davka);
+    for (let i = novy; i < od; i++) el.children[i].hidden = false;
+    skryto[id] = novy;
+    el.scrollTop = el.scrollHeight - vyska;
   }
 
   function nastavPolozku(id, povoleno) {
@@ -77,11 +106,15 @@
   async function menu(polozka) {
     zavriNabidky();
     const ulozit = polozka === 2;
+    if (polozka === 1 || ulozit) await slotNacten;
     const provedeno = await volej("k_menu", ["number", "string"], [polozka, $("Edit1").value]);
     if (provedeno && ulozit) await zapisSlot();
     if (!ukonceno && !otevrenyModal()) $("Edit1").focus();
   }
   const aktivace = () => volej("k_aktivace", [], []);
+  // A command as if typed and sent with Enter; the measurements drive the page with it.
+  kravalon.prikaz = (text) => { $("Edit1").value = text; return prikaz(); };
+  kravalon.menu = menu;
 
   // --- Boxes ----------------------------------------------------------------------------
 
@@ -328,7 +361,8 @@
     }));
   }
 
-  function stahni() {
+  async function stahni() {
+    await slotNacten;
     const soubory = ["save_o.sav", "save_m.sav"];
     for (const s of soubory) {
       if (!FS.analyzePath(SLOT + "/" + s).exists) {
@@ -349,6 +383,7 @@
   }
 
   async function nahraj(seznam) {
+    await slotNacten;
     const podleJmena = {};
     for (const f of seznam) podleJmena[f.name.toLowerCase()] = f;
     const o = podleJmena["save_o.sav"], m = podleJmena["save_m.sav"];
@@ -436,6 +471,8 @@
   }
 
   async function start() {
+    performance.mark("jadro");
+    for (const id of pane) $(id).addEventListener("scroll", (e) => ukazStare(e.target, id));
     texty = JSON.parse(Module.ccall("k_start", "string", [], []));
     naplnTexty();
     pripravMenu();
@@ -453,14 +490,15 @@
 
   window.Module = {
     kravalon,
+    // The slot comes from IndexedDB while the window is drawn: only loading, saving and the
+    // slot's files wait for it.
     preRun: [() => {
       FS.mkdir(SLOT);
       FS.mount(IDBFS, {}, SLOT);
-      addRunDependency("slot");
-      FS.syncfs(true, (chyba) => {
+      slotNacten = new Promise((hotovo) => FS.syncfs(true, (chyba) => {
         if (chyba) console.error("IndexedDB", chyba);
-        removeRunDependency("slot");
-      });
+        hotovo();
+      }));
     }],
     onRuntimeInitialized: () => { start(); },
     print: (t) => console.log(t),
