@@ -31,7 +31,7 @@ node_run=(node --no-experimental-fetch)
 
 # The site: the page, the game as WebAssembly, the description files and the help packed for
 # its file system, the pictures, and the two Liberation faces cut down to the game's letters.
-# KRAVALON_WEB_DATA names another data folder (the tests' site with a file missing).
+# KRAVALON_WEB_DATA names another data folder (the tests' site with files missing).
 build_site() {
   local site=${1:-$out/site} data=${KRAVALON_WEB_DATA:-$root/data}
   install_packages emscripten cmake ninja-build libgtest-dev fonts-liberation python3-fonttools python3-brotli
@@ -52,7 +52,9 @@ build_site() {
   rm -rf "$pack"
   mkdir -p "$pack/data"
   cp "$data"/*.dat "$pack/data/"
-  cp napoveda.hlp "$pack/"
+  # KRAVALON_WEB_NAPOVEDA names another help file; set but empty, the site has none.
+  local napoveda=${KRAVALON_WEB_NAPOVEDA-napoveda.hlp}
+  [ -z "$napoveda" ] || cp "$napoveda" "$pack/"
   /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/hra.data" --preload "$pack@/" \
     --js-output="$site/hra_data.js" --no-node >/dev/null
   fonts "$site/pisma"
@@ -87,7 +89,8 @@ serve() {
 # npm packages for the browser tests, kept in the build folder: puppeteer-core drives
 # Debian's chromium and downloads no browser.
 test_tools() {
-  install_packages chromium npm
+  install_packages chromium
+  command -v npm >/dev/null || install_packages npm  # a node from elsewhere brings its own
   if [ ! -d "$out/npm/node_modules/puppeteer-core" ]; then
     mkdir -p "$out/npm"
     [ -f "$out/npm/package.json" ] || echo '{"private":true}' >"$out/npm/package.json"
@@ -96,18 +99,21 @@ test_tools() {
 }
 
 run_tests() {
+  local status=0
   build_site
-  # The core's tests under node.
+  # The core's tests under node; the page tests run whatever they say, and both count.
   cmake --build "$out/wasm" -j "$jobs" --target test_game_web
-  ctest --test-dir "$out/wasm" --output-on-failure
-  # A second site whose start room has no description file, for the error box.
+  ctest --test-dir "$out/wasm/web" --output-on-failure --no-tests=error || status=1
+  # A second site whose start room has no description file and which has no help, for the
+  # error boxes.
   local chybi=$out/data-chybi
   rm -rf "$chybi" && mkdir -p "$chybi" && cp data/*.dat data/*.png "$chybi/" && rm "$chybi/predsk.dat"
-  KRAVALON_WEB_DATA=$chybi build_site "$out/site-chybi" >/dev/null
+  KRAVALON_WEB_DATA=$chybi KRAVALON_WEB_NAPOVEDA= build_site "$out/site-chybi" >/dev/null 2>&1
   test_tools
   cmake --build "$out/wasm" -j "$jobs" --target napoveda_radky
   (cd "$root" && "${node_run[@]}" "$out/wasm/web/napoveda_radky.js") >"$out/napoveda.txt"
-  NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi" "$out/napoveda.txt"
+  NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi" "$out/napoveda.txt" || status=1
+  return $status
 }
 
 case "${1:-serve}" in

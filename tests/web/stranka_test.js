@@ -213,7 +213,7 @@ test("About in the intro: the window, then the room dispatch enters predsk and s
   assert.deepEqual(page.chyby, []);
 });
 
-test("a missing description file: the error box, and the game as it was", async ({ urlChybi, browser }) => {
+test("a missing description file or help: the error box, and the game as it was", async ({ urlChybi, browser }) => {
   const page = await otevri(browser, urlChybi);
   const log = await radky(page, "Memo4");
   await page.keyboard.press("F5");
@@ -222,6 +222,17 @@ test("a missing description file: the error box, and the game as it was", async 
   assert.deepEqual(await radky(page, "Memo4"), log, "the log is not cleared");
   assert.equal(await zakazano(page, "Uloitstvajchru1"), true, "the save stays greyed");
   assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+  // No help file: the box stands over the open help window, which keeps its text.
+  const pred = await page.evaluate(() => window.kravalon.udalosti);
+  await page.keyboard.press("F1");
+  assert.deepEqual(await box(page), { nadpis: "Kravalon", text: "Cannot open file napoveda.hlp.", tlacitka: ["OK"] });
+  assert.equal(await viditelne(page, "napoveda_form"), true);
+  await page.$$eval("dialog[open] button", (bs) => bs[0].click());
+  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+  assert.equal(await viditelne(page, "napoveda_form"), true);
+  await page.click("#napoveda_form .zavrit");
+  await page.waitForFunction((n) => window.kravalon.udalosti > n, {}, pred);
+  assert.deepEqual(await radky(page, "Memo4"), log);
   assert.deepEqual(page.chyby, []);
 });
 
