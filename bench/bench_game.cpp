@@ -143,6 +143,17 @@ void deleni_na_radky(benchmark::State& s) {
 }
 BENCHMARK(deleni_na_radky);
 
+// 200 000 lines ended by LF (0), CR LF (1) or CR alone (2): the split costs the same per
+// byte whatever ends the lines.
+void deleni_podle_konce(benchmark::State& s) {
+    const std::string_view konce[] = {"\n", "\r\n", "\r"};
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text.append("ab").append(konce[s.range(0)]);
+    for (auto _ : s) benchmark::DoNotOptimize(naRadky(text));
+    s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * text.size()));
+}
+BENCHMARK(deleni_podle_konce)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/rtf.h"
-#include "game/text.h"
+#include "help/rtf.h"
+#include "base/text.h"
 
 namespace {
 

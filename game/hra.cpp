@@ -1,5 +1,7 @@
 #include "game/hra.h"
 
+#include <new>
+
 #include "game/texty.h"
 #include "game/text.h"
 
@@ -55,7 +57,9 @@ constexpr InventarRadek inventarni[] = {
 }  // namespace
 
 Hra::Hra(Host& host, std::string data, std::string save)
-    : host_(host), data_(std::move(data)), save_(std::move(save)) {
+    : Hra(host, Mista{std::move(data), std::move(save)}) {}
+
+Hra::Hra(Host& host, Mista mista) : host_(host), mista_(std::move(mista)) {
     okno.Memo1.radky.assign(texty::uvitani.begin(), texty::uvitani.end());
     okno.Memo2.radky = {"Nevidíš nic"};
     okno.Memo3.radky = {"Nic u sebe nemáš"};
@@ -145,9 +149,11 @@ void Hra::zac() {
 }
 
 void Hra::nactiPopis(std::string_view soubor) {
-    cesta_.assign(data_).append(soubor).append(".dat");
+    cesta_.assign(mista_.popisy).append(soubor).append(".dat");
     if (!nactiSoubor(cesta_, obsah_)) throw Chyba("Cannot open file " + cesta_);
     okno.Memo1.set(radkyZWin1250(obsah_));
+    // Kept for the next room, but not the room a huge file took.
+    if (obsah_.capacity() > (std::size_t{1} << 20)) obsah_ = std::string();
 }
 
 namespace {
@@ -248,7 +254,32 @@ template <class F> void Hra::udalost(F&& f) {
         f();
     } catch (const Chyba& e) {
         host_.chyba(textChyby(e.what()));
+    } catch (const std::bad_alloc&) {
+        // A file too big for memory, or any other allocation that failed: the command stops
+        // like at a file error, and the game goes on.
+        host_.chyba(textChyby("Out of memory"));
     }
+}
+
+std::optional<rtf::Dokument> Hra::RichEdit1Change() {
+    std::optional<rtf::Dokument> dokument;
+    udalost([&] {
+        std::string obsah;
+        if (!nactiSoubor(mista_.napoveda, obsah)) throw Chyba("Cannot open file " + mista_.napoveda);
+        dokument = rtf::cti(obsah);
+    });
+    return dokument;
+}
+
+std::string Hra::obrazek(Obrazek obrazek) const {
+    std::string_view soubor;
+    switch (obrazek) {
+        case Obrazek::znak: soubor = "znak.png"; break;
+        case Obrazek::ksop: soubor = "ksop.png"; break;
+        case Obrazek::presents: soubor = "presents.png"; break;
+        case Obrazek::titul: soubor = "titul.png"; break;
+    }
+    return mista_.obrazky + std::string(soubor);
 }
 
 void Hra::aktivace() { udalost([&] { init1(); }); }
@@ -258,7 +289,7 @@ void Hra::Edit1KeyPress(char32_t znak) {
 }
 
 void Hra::napis(std::string_view text) {
-    if (!okno.Edit1.readOnly) okno.Edit1.text = opravUtf8(text);
+    if (!okno.Edit1.readOnly) udalost([&] { okno.Edit1.text = opravUtf8(text); });
 }
 
 bool Hra::povoleno(Polozka polozka) const {

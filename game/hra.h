@@ -1,15 +1,19 @@
 // The game: the Game state, the window model and every action of the main window.
-// Actions throw Chyba on a file error; the event entry points at the bottom catch it
-// and show the error box, leaving what the action had changed so far.
+// Actions throw Chyba on a file error; the event entry points at the bottom catch it (and
+// std::bad_alloc, as "Out of memory.") and show the error box, leaving what the action had
+// changed so far.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/chyba.h"
 #include "game/mapa.h"
+#include "game/mista.h"
 #include "game/okno.h"
 #include "game/stav.h"
+#include "help/rtf.h"
 
 namespace kravalon {
 
@@ -18,9 +22,14 @@ enum class Polozka { Novhra1, Nastuloenouhru1, Uloitstvajchru1, Konec1, napov, A
 
 class Hra {
 public:
-    // `data` is the folder of the description files, "data/" relative to the working directory;
-    // `save` the folder of the save slot.
-    explicit Hra(Host& host, std::string data = "data/", std::string save = "save/");
+    // Every file the game reads or writes is in `mista`.
+    explicit Hra(Host& host, Mista mista = {});
+    // The usual places, with the folders of the description files and of the save slot given.
+    Hra(Host& host, std::string data, std::string save = "save/");
+
+    const Mista& mista() const { return mista_; }
+    // Where a window finds a picture.
+    std::string obrazek(Obrazek obrazek) const;
 
     Stav stav;
     Okno okno;
@@ -68,6 +77,10 @@ public:
     // A menu item by mouse or by its key; a disabled item does nothing.
     void menu(Polozka polozka);
     bool povoleno(Polozka polozka) const;
+    // The help window is activated or its text changes: the help file, read again and parsed.
+    // Nothing when it cannot be read: the error box has been shown, and the window keeps the
+    // text it had.
+    std::optional<rtf::Dokument> RichEdit1Change();
 
 private:
     void vstup(const Mistnost& m);
@@ -76,7 +89,7 @@ private:
     template <class F> void udalost(F&& f);
 
     Host& host_;
-    std::string data_, save_;
+    Mista mista_;
     // Kept between rooms so that entering one allocates only the pane's lines.
     std::string cesta_, obsah_;
 };

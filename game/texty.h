@@ -26,7 +26,6 @@ inline constexpr std::string_view web = "www.kvelt-software.cz";
 inline constexpr std::string_view portal = "www.textovkarna.cz";
 inline constexpr std::string_view nadpisAbout = "Kravalon - About";
 inline constexpr std::string_view nadpisNapoveda = "Kravalon - Nápověda";
-inline constexpr std::string_view napovedaSoubor = "napoveda.hlp";
 inline constexpr std::string_view nashledanou = "Na další setkání s Vámi se těší";  // final window, over the banner
 inline constexpr std::string_view nadpisPosledni = "A jak to skončí ....";
 inline constexpr std::string_view nadpisPribeh = "Jak to všechno začalo";

@@ -24,7 +24,7 @@ void Hra::Uloitstvajchru1Click() {
     for (std::size_t i = 0; i < poradiZaznamu.size(); ++i) pozice.zaznamy[i] = stav[poradiZaznamu[i]];
     pozice.mistnost = doWin1250(stav.mistnost);
     try {
-        saves::uloz(save_, pozice);
+        saves::uloz(mista_.ulozeni, pozice);
     } catch (const saves::Chyba& e) {
         throw Chyba(e.what());
     }
@@ -34,7 +34,7 @@ void Hra::Uloitstvajchru1Click() {
 void Hra::Nastuloenouhru1Click() {
     saves::Pozice pozice;
     try {
-        pozice = saves::nacti(save_);
+        pozice = saves::nacti(mista_.ulozeni);
     } catch (const saves::Chyba& e) {
         throw Chyba(e.what());
     }

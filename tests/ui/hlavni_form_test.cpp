@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,7 @@ private slots:
     void novaHraOtazka();
     void konec();
     void chybovaZprava();
+    void chybiNapoveda();
     void resetZPoslednihoOkna();
     void bezResetuPoModalnimOkne();
     void aboutVUvodu();
@@ -583,6 +585,36 @@ void HlavniFormTest::chybovaZprava() {
     QCOMPARE(radky(p.memo("Memo4")), log);
     QVERIFY(!p.akce("Uloitstvajchru1")->isEnabled());
     QVERIFY(!p.hra().stav.rozehrano);
+}
+
+// The help file is read by the core, and a missing one is its error box over the help window.
+void HlavniFormTest::chybiNapoveda() {
+    const QString koren = QDir::currentPath();
+    QTemporaryDir slozka;
+    QVERIFY(QDir::setCurrent(slozka.path()));
+    {
+        Program p((koren + "/data/").toStdString());
+        QVERIFY(p.spust());
+        Odpovidac odpovidac("OK");
+        // The offscreen platform gives the focus back to no window when the box closes; a
+        // window manager gives it to the help window, which the answerer then closes.
+        QTimer fokus;
+        QObject::connect(&fokus, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && !w->isActiveWindow()) w->activateWindow();
+        });
+        fokus.start(20);
+        p.klavesa(Qt::Key_F1);
+        QStringList boxy;
+        for (const Modalni& m : odpovidac.videno)
+            if (m.jmeno == "QMessageBox") {
+                boxy << m.text;
+                QCOMPARE(m.titulek, QString("Kravalon"));
+                QCOMPARE(m.ikona, QMessageBox::Critical);
+            }
+        QCOMPARE(boxy, QStringList{"Cannot open file napoveda.hlp."});
+        QVERIFY(odpovidac.jmena().contains("napoveda_form"));
+    }
+    QVERIFY(QDir::setCurrent(koren));
 }
 
 void HlavniFormTest::resetZPoslednihoOkna() {

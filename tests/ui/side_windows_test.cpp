@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "game/hra.h"
 #include "game/texty.h"
 #include "ui/qt/about_form.h"
 #include "ui/qt/napoveda_form.h"
@@ -146,9 +147,22 @@ void zapis(const QString& soubor, const QByteArray& obsah) {
 
 }  // namespace
 
+// The core behind the windows: it loads the help and names the pictures; its error boxes
+// are recorded.
+struct Jadro : kravalon::Host {
+    QStringList chyby;
+    bool otazka(std::string_view) override { return false; }
+    void chyba(std::string_view zprava) override { chyby << q(zprava); }
+    void vedlejsi(kravalon::Vedlejsi) override {}
+    void posledni() override {}
+    void zavri() override {}
+};
+
 class SideWindows : public QObject {
     Q_OBJECT
 
+    Jadro jadro_;
+    kravalon::Hra hra_{jadro_};
     std::unique_ptr<Tnapoveda_form> napoveda_;
     std::unique_ptr<Tpribeh_form> pribeh_;
     std::unique_ptr<Tprikazy_form> prikazy_;
@@ -179,11 +193,11 @@ class SideWindows : public QObject {
 private slots:
     void initTestCase() {
         koren_ = QDir::currentPath();  // the source root: the pictures are in data/
-        napoveda_ = std::make_unique<Tnapoveda_form>();
+        napoveda_ = std::make_unique<Tnapoveda_form>(hra_);
         pribeh_ = std::make_unique<Tpribeh_form>();
         prikazy_ = std::make_unique<Tprikazy_form>();
-        about_ = std::make_unique<Tabout_form>();
-        posledni_ = std::make_unique<Tposledni_form>();
+        about_ = std::make_unique<Tabout_form>(hra_);
+        posledni_ = std::make_unique<Tposledni_form>(hra_);
     }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -471,10 +485,9 @@ private slots:
         napoveda_->hide();
         QVERIFY(QFile::remove("napoveda.hlp"));
 
-        QSignalSpy chyby(napoveda_.get(), &Tnapoveda_form::chyba);
+        jadro_.chyby.clear();
         otevriNapovedu();
-        QCOMPARE(chyby.count(), 1);
-        QCOMPARE(chyby.at(0).at(0).toString(), QString("Cannot open file napoveda.hlp"));
+        QCOMPARE(jadro_.chyby, QStringList{"Cannot open file napoveda.hlp."});
         QCOMPARE(richEdit()->toPlainText(), QString("předtím"));
 
         // The error box hands the focus back when it closes: that is no new opening.
@@ -484,7 +497,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&jine));
         napoveda_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(napoveda_.get()));
-        QCOMPARE(chyby.count(), 1);
+        QCOMPARE(jadro_.chyby.size(), 1);
     }
 
     void helpFileShipped() {

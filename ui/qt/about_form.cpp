@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "game/hra.h"
 #include "game/texty.h"
 #include "ui/qt/vzhled.h"
 
@@ -16,15 +17,15 @@ namespace {
 const QSize vnejsi(514, 398);
 }  // namespace
 
-Tabout_form::Tabout_form(QWidget* parent)
+Tabout_form::Tabout_form(const kravalon::Hra& hra, QWidget* parent)
     : NastrojoveOkno(parent, vnejsi) {
     priprav(this, "about_form", texty::nadpisAbout, klientNastroje(vnejsi));
 
     // The band across the top: banners and credits.
     Bevel1_ = bevel(this, "Bevel1", {0, 0, width(), 153});
-    obrazek(this, "Image1", {40, 8, 425, 25}, "data/ksop.png");
-    obrazek(this, "Image2", {200, 45, 108, 19}, "data/presents.png");
-    obrazek(this, "Image3", {88, 88, 334, 36}, "data/titul.png");
+    obrazek(this, "Image1", {40, 8, 425, 25}, hra.obrazek(kravalon::Obrazek::ksop).c_str());
+    obrazek(this, "Image2", {200, 45, 108, 19}, hra.obrazek(kravalon::Obrazek::presents).c_str());
+    obrazek(this, "Image3", {88, 88, 334, 36}, hra.obrazek(kravalon::Obrazek::titul).c_str());
     const QFont tucne = pismo("MS Sans Serif", 11, true);
     popisek(this, "Label2", {72, 136}, q(texty::namet), tucne, zelena);
     popisek(this, "Label3", {112, 136}, q(texty::nametKdo), zakladni(), kastanova);

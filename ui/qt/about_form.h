@@ -4,10 +4,15 @@
 
 class QFrame;
 
+namespace kravalon {
+class Hra;
+}
+
 class Tabout_form : public NastrojoveOkno {
     Q_OBJECT
 public:
-    explicit Tabout_form(QWidget* parent = nullptr);
+    // The pictures are where `hra` says.
+    explicit Tabout_form(const kravalon::Hra& hra, QWidget* parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -55,8 +55,8 @@ void zarovnej(QPlainTextEdit* m, Qt::Alignment a) {
 
 }  // namespace
 
-Thlavni_form::Thlavni_form(std::string data, std::string save, QWidget* parent)
-    : QMainWindow(parent), hra_(*this, std::move(data), std::move(save)) {
+Thlavni_form::Thlavni_form(kravalon::Mista mista, QWidget* parent)
+    : QMainWindow(parent), hra_(*this, std::move(mista)) {
     nahradPisma();  // the main window is created first, so this serves every window
     setObjectName("hlavni_form");
     setWindowTitle("Kravalon 3");
@@ -211,7 +211,7 @@ void Thlavni_form::postavOkno() {
     Image1->setObjectName("Image1");
     Image1->setGeometry(246, 308, 75, 65);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap("data/znak.png"));  // a missing picture leaves the place blank
+    Image1->setPixmap(QPixmap(QString::fromStdString(hra_.obrazek(Obrazek::znak))));  // a missing picture leaves the place blank
 
     // The school's name lines are centred in the rectangles the original text filled exactly.
     const Qt::Alignment stred = Qt::AlignHCenter | Qt::AlignTop;

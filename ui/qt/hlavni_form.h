@@ -30,9 +30,8 @@ struct VedlejsiOkna {
 class Thlavni_form : public QMainWindow, public kravalon::Host {
     Q_OBJECT
 public:
-    // `data` and `save` are the folders of the description files and of the save slot.
-    explicit Thlavni_form(std::string data = "data/", std::string save = "save/",
-                          QWidget* parent = nullptr);
+    // The game's files are where `mista` says.
+    explicit Thlavni_form(kravalon::Mista mista = {}, QWidget* parent = nullptr);
 
     void pripoj(const VedlejsiOkna& okna);
     kravalon::Hra& hra() { return hra_; }
@@ -44,7 +43,7 @@ public:
     void zavri() override;
 
 public slots:
-    // The error box for errors raised outside the core (the help window's file).
+    // The error box.
     void chybaOkno(const QString& zprava);
 
 protected:

@@ -5,8 +5,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "game/chyba.h"
-#include "game/rtf.h"
+#include "game/hra.h"
 #include "game/texty.h"
 #include "ui/qt/rtf_dokument.h"
 #include "ui/qt/vzhled.h"
@@ -18,9 +17,10 @@ namespace {
 const QSize vnejsi(472, 295);
 }  // namespace
 
-Tnapoveda_form::Tnapoveda_form(QWidget* parent)
+Tnapoveda_form::Tnapoveda_form(kravalon::Hra& hra, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      hra_(hra) {
     priprav(this, "napoveda_form", texty::nadpisNapoveda, klientOkna(vnejsi));
     RichEdit1_ = new QTextEdit(this);
     RichEdit1_->setObjectName("RichEdit1");
@@ -36,15 +36,10 @@ Tnapoveda_form::Tnapoveda_form(QWidget* parent)
 }
 
 void Tnapoveda_form::RichEdit1Change() {
-    kravalon::rtf::Dokument d;
-    try {
-        d = kravalon::rtf::nacti(std::string(texty::napovedaSoubor));
-    } catch (const kravalon::Chyba& e) {
-        emit chyba(QString::fromUtf8(e.what()));
-        return;
-    }
+    const std::optional<kravalon::rtf::Dokument> d = hra_.RichEdit1Change();
+    if (!d) return;
     const QSignalBlocker ticho(RichEdit1_);
-    naplnDokument(*RichEdit1_->document(), d);
+    naplnDokument(*RichEdit1_->document(), *d);
     RichEdit1_->setTextCursor(QTextCursor(RichEdit1_->document()));
 }
 

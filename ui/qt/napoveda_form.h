@@ -1,23 +1,21 @@
-// The help window: shows "napoveda.hlp" and reloads it on activation and on every change,
+// The help window: shows the help the core loads, again on activation and on every change,
 // so whatever the player types is replaced by the file's contents again.
 #pragma once
 #include <QDialog>
-#include <QString>
 
 class QTextEdit;
+namespace kravalon {
+class Hra;
+}
 
 class Tnapoveda_form : public QDialog {
     Q_OBJECT
 public:
-    explicit Tnapoveda_form(QWidget* parent = nullptr);
-
-signals:
-    // Emitted with "Cannot open file napoveda.hlp" when the file cannot be opened; the
-    // window keeps the text it had.
-    void chyba(const QString& zprava);
+    explicit Tnapoveda_form(kravalon::Hra& hra, QWidget* parent = nullptr);
 
 public slots:
-    // Replaces the text with the file's contents; the replacement itself is no change.
+    // Replaces the text with the file's contents; the replacement itself is no change. When
+    // the file cannot be read, the core shows the error box and the text stays as it was.
     void RichEdit1Change();
 
 protected:
@@ -25,5 +23,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    kravalon::Hra& hra_;
     QTextEdit* RichEdit1_ = nullptr;
 };

@@ -16,22 +16,24 @@
 #include "ui/qt/prikazy_form.h"
 #include "ui/qt/prvni_vykresleni.h"
 
-Okna::Okna(std::string data, std::string save) {
-    hlavni_form_ = std::make_unique<Thlavni_form>(std::move(data), std::move(save));
+Okna::Okna(std::string data, std::string save) : Okna(kravalon::Mista{std::move(data), std::move(save)}) {}
+
+Okna::Okna(kravalon::Mista mista) {
+    hlavni_form_ = std::make_unique<Thlavni_form>(std::move(mista));
     Thlavni_form* hlavni = hlavni_form_.get();
-    about_form_ = new Tabout_form(hlavni);
-    napoveda_form_ = new Tnapoveda_form(hlavni);
+    const kravalon::Hra& hra = hlavni->hra();
+    about_form_ = new Tabout_form(hra, hlavni);
+    napoveda_form_ = new Tnapoveda_form(hlavni->hra(), hlavni);
     pribeh_form_ = new Tpribeh_form(hlavni);
     prikazy_form_ = new Tprikazy_form(hlavni);
     // Created like the others but never shown: nothing in the game opens it.
     save_load_form_ = new QDialog(hlavni);
     save_load_form_->setObjectName("save_load_form");
     save_load_form_->setWindowTitle("Save/Load");
-    posledni_form_ = std::make_unique<Tposledni_form>();
+    posledni_form_ = std::make_unique<Tposledni_form>(hra);
     // Closing the main window ends the program even while the final window is open.
     posledni_form_->setAttribute(Qt::WA_QuitOnClose, false);
 
-    QObject::connect(napoveda_form_, &Tnapoveda_form::chyba, hlavni, &Thlavni_form::chybaOkno);
     hlavni->pripoj({about_form_, napoveda_form_, pribeh_form_, prikazy_form_, posledni_form_.get()});
 }
 

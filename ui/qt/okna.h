@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/mista.h"
+
 class Thlavni_form;
 class Tabout_form;
 class Tnapoveda_form;
@@ -14,8 +16,10 @@ class Tposledni_form;
 
 class Okna {
 public:
-    // `data` and `save` are the folders of the description files and of the save slot.
-    explicit Okna(std::string data = "data/", std::string save = "save/");
+    // The game's files are where `mista` says.
+    explicit Okna(kravalon::Mista mista = {});
+    // The usual places, with the folders of the description files and of the save slot given.
+    Okna(std::string data, std::string save);
     ~Okna();
     Okna(const Okna&) = delete;
     Okna& operator=(const Okna&) = delete;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
+#include "game/hra.h"
 #include "game/texty.h"
 #include "ui/qt/vzhled.h"
 
@@ -14,7 +15,7 @@ namespace {
 const QSize vnejsi(619, 409);
 }  // namespace
 
-Tposledni_form::Tposledni_form(QWidget* parent)
+Tposledni_form::Tposledni_form(const kravalon::Hra& hra, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     priprav(this, "posledni_form", texty::nadpisPosledni, klientOkna(vnejsi));
@@ -26,7 +27,7 @@ Tposledni_form::Tposledni_form(QWidget* parent)
     memo(this, {"Memo2", {80, 304, 529, 41}, {texty::soutez.begin(), texty::soutez.end()}, zakladni(), tlacitkova(),
                 Qt::AlignLeft, false, false});
     popisek(this, "Label3", {8, 360}, q(texty::nashledanou), pismo("MS Sans Serif", 11, false, true));
-    obrazek(this, "Image1", {168, 352, 425, 25}, "data/ksop.png");
+    obrazek(this, "Image1", {168, 352, 425, 25}, hra.obrazek(kravalon::Obrazek::ksop).c_str());
 }
 
 void Tposledni_form::showEvent(QShowEvent* e) {

@@ -5,10 +5,15 @@
 
 class QPlainTextEdit;
 
+namespace kravalon {
+class Hra;
+}
+
 class Tposledni_form : public QWidget {
     Q_OBJECT
 public:
-    explicit Tposledni_form(QWidget* parent = nullptr);
+    // The pictures are where `hra` says.
+    explicit Tposledni_form(const kravalon::Hra& hra, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;

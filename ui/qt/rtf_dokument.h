@@ -1,6 +1,6 @@
 // Shows what the help reader read in a Qt text document.
 #pragma once
-#include "game/rtf.h"
+#include "help/rtf.h"
 
 class QTextDocument;
 

@@ -4,7 +4,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "game/rtf.h"
 #include "game/text.h"
 #include "game/texty.h"
 
@@ -121,7 +120,9 @@ void Terminal::vedlejsi(Vedlejsi okno) {
             vypisOkno(texty::nadpisPrikazy, {texty::prikazy.begin(), texty::prikazy.end()});
             break;
         case Vedlejsi::napoveda:
-            vypisOkno(texty::nadpisNapoveda, rtf::radky(rtf::nacti(std::string(texty::napovedaSoubor))));
+            // The window opens with its activation, which loads the help; a file that cannot be
+            // read has shown the error box instead.
+            if (const auto dokument = hra_.RichEdit1Change()) vypisOkno(texty::nadpisNapoveda, rtf::radky(*dokument));
             break;
         case Vedlejsi::about:
             vypisOkno(texty::nadpisAbout, {texty::about.begin(), texty::about.end()});

@@ -19,7 +19,7 @@ struct Format {
     bool tucne = false;
     bool kurziva = false;
     bool podtrzeno = false;
-    int velikost = 0;            // half-points, as written after \fs; 0 = the view's own size
+    std::int32_t velikost = 0;   // half-points, as written after \fs; 0 = the view's own size
     std::optional<Barva> barva;  // none = the view's own text colour
     bool operator==(const Format&) const = default;
 };
@@ -35,6 +35,8 @@ enum class Zarovnani { vlevo, naStred, vpravo, doBloku };
 struct Odstavec {
     std::vector<Usek> useky;
     Zarovnani zarovnani = Zarovnani::vlevo;
+    std::int32_t odsazeni = 0;    // left indent of every line, twips (\li)
+    std::int32_t prvniRadek = 0;  // the first line's indent beyond that, twips; negative hangs (\fi)
     std::string text() const;
 };
 
@@ -43,9 +45,9 @@ struct Dokument {
 };
 
 // Bounds that keep hostile input harmless.
-inline constexpr int maxHloubka = 64;       // deeper groups share the state of the deepest one
-inline constexpr int minVelikost = 2;       // \fs, half-points
-inline constexpr int maxVelikost = 288;
+inline constexpr std::int32_t maxHloubka = 64;  // deeper groups share the state of the deepest one
+inline constexpr std::int32_t minVelikost = 2;  // \fs, half-points
+inline constexpr std::int32_t maxVelikost = 288;
 
 // True when the bytes begin with "{\rtf".
 bool jeRtf(std::string_view bajty);
@@ -54,7 +56,5 @@ bool jeRtf(std::string_view bajty);
 Dokument cti(std::string_view bajty);
 // The text of each paragraph, one line each.
 std::vector<std::string> radky(const Dokument& dokument);
-// Reads a whole file; throws Chyba("Cannot open file NAME") when it cannot be read.
-Dokument nacti(const std::string& soubor);
 
 }  // namespace kravalon::rtf

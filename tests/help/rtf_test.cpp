@@ -2,14 +2,12 @@
 // malformed input that must still give what can be read.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <climits>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
-#include "game/chyba.h"
-#include "game/rtf.h"
-#include "game/text.h"
+#include "base/text.h"
+#include "help/rtf.h"
 
 namespace kravalon::rtf {
 namespace {
@@ -161,6 +159,32 @@ TEST(Rtf, ParagraphAlignment) {
     EXPECT_EQ(d.odstavce[4].zarovnani, Zarovnani::doBloku);
 }
 
+TEST(Rtf, ParagraphIndents) {
+    const Dokument d = cti(
+        "{\\rtf1\\li720\\fi-360 a\\par b\\par\\pard c\\par\\fi200 d\\par"
+        "{\\li100 e}\\par\\li99999999999 f\\par\\li-99999999999\\fi-2147483648 g\\par\\li\\fi h}");
+    struct Cekano {
+        std::string text;
+        std::int32_t odsazeni, prvniRadek;
+    };
+    const Cekano cekano[] = {
+        {"a", 720, -360}, {"b", 720, -360}, {"c", 0, 0}, {"d", 0, 200},
+        // The properties in force at the paragraph mark decide: the group closed before it.
+        {"e", 0, 200},
+        // Parameters are 32-bit: longer numbers stop at the ends of that range.
+        {"f", INT32_MAX, 200}, {"g", INT32_MIN, INT32_MIN},
+        // Without a number, an indent is 0; the last paragraph needs no mark.
+        {"h", 0, 0},
+    };
+    ASSERT_EQ(d.odstavce.size(), std::size(cekano));
+    for (std::size_t k = 0; k < std::size(cekano); ++k) {
+        EXPECT_EQ(d.odstavce[k].text(), cekano[k].text);
+        EXPECT_EQ(d.odstavce[k].odsazeni, cekano[k].odsazeni) << cekano[k].text;
+        EXPECT_EQ(d.odstavce[k].prvniRadek, cekano[k].prvniRadek) << cekano[k].text;
+    }
+    for (const Odstavec& o : cti("Prosty\r\ntext").odstavce) EXPECT_EQ(std::pair(o.odsazeni, o.prvniRadek), std::pair(0, 0));
+}
+
 TEST(Rtf, DeepNestingIsReadWithoutLosingBalance) {
     const int n = 200000;
     const std::string vstup = "{\\rtf1 a" + std::string(n, '{') + "\\b x" + std::string(n, '}') + "y}";
@@ -236,35 +260,6 @@ TEST(Rtf, HelpFileIsRichTextInCodePage1250) {
                               "otevri", "pouzij", "mluv", "daruj", "sestroj bombu", "nainstaluj bombu", "konec",
                               "F1", "F2", "F3", "F4", "F5", "F6", "F8", "F10"})
         EXPECT_NE(text.find(slovo), std::string::npos) << slovo;
-}
-
-struct DocasnySoubor {
-    std::filesystem::path cesta = std::filesystem::temp_directory_path() /
-                                  ("kravalon-rtf-" + std::to_string(::getpid()));
-    // A process that died with the same pid may have left it behind.
-    DocasnySoubor() { std::filesystem::remove_all(cesta); }
-    ~DocasnySoubor() { std::filesystem::remove_all(cesta); }
-};
-
-TEST(Rtf, LoadingAFile) {
-    DocasnySoubor s;
-    std::ofstream(s.cesta, std::ios::binary) << "{\\rtf1 \\'c8au\\par}";
-    EXPECT_EQ(radky(nacti(s.cesta.string())), Radky{"Čau"});
-}
-
-TEST(Rtf, MissingFileOrFolderIsAnError) {
-    DocasnySoubor s;
-    const auto zprava = [](const std::string& cesta) {
-        try {
-            nacti(cesta);
-        } catch (const Chyba& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(zprava(s.cesta.string()), "Cannot open file " + s.cesta.string());
-    std::filesystem::create_directories(s.cesta);
-    EXPECT_EQ(zprava(s.cesta.string()), "Cannot open file " + s.cesta.string());
 }
 
 }  // namespace

@@ -1,40 +1,22 @@
-#include "game/rtf.h"
+#include "help/rtf.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
+#include <climits>
+#include <cstdint>
 #include <iterator>
 
-#include "game/chyba.h"
-#include "game/text.h"
+#include "base/text.h"
+#include "base/utf8.h"
 
 namespace kravalon::rtf {
 namespace {
-
-void pridejUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The help file is written in code page 1250; each byte of it decodes on its own.
 const std::array<std::string, 256>& cp1250() {
     static const std::array<std::string, 256> tabulka = [] {
         std::array<std::string, 256> t;
-        for (int i = 0; i < 256; ++i) {
+        for (std::size_t i = 0; i < t.size(); ++i) {
             const char b = static_cast<char>(i);
             t[i] = zWin1250(std::string_view(&b, 1));
         }
@@ -45,7 +27,7 @@ const std::array<std::string, 256>& cp1250() {
 
 bool pismeno(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool cislice(char c) { return c >= '0' && c <= '9'; }
-int hex(char c) {
+std::int32_t hex(char c) {
     if (cislice(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -79,11 +61,19 @@ enum class Cil { text, preskoc, barvy };
 struct Stav {
     Format format;
     Zarovnani zarovnani = Zarovnani::vlevo;
-    int uc = 1;
+    std::int32_t uc = 1;
+    std::int32_t odsazeni = 0;    // \li
+    std::int32_t prvniRadek = 0;  // \fi
     Cil cil = Cil::text;
 };
 
-constexpr long maxParametr = 1L << 31;
+// A parameter is a signed 32-bit number; longer digit runs stop growing just past that range,
+// so that clamping them to it gives its ends.
+constexpr std::int64_t maxParametr = std::int64_t{1} << 31;
+
+std::int32_t na32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 class Ctenar {
 public:
@@ -140,12 +130,12 @@ private:
         while (i_ < s_.size() && pismeno(s_[i_])) ++i_;
         // Real control words are short; a longer run of letters names nothing we know.
         const std::string_view slovo = i_ - od <= 32 ? s_.substr(od, i_ - od) : std::string_view("?");
-        std::optional<long> parametr;
+        std::optional<std::int64_t> parametr;
         std::size_t p = i_;
         const bool minus = p + 1 < s_.size() && s_[p] == '-' && cislice(s_[p + 1]);
         if (minus) ++p;
         if (p < s_.size() && cislice(s_[p])) {
-            long v = 0;
+            std::int64_t v = 0;
             for (; p < s_.size() && cislice(s_[p]); ++p) v = std::min(maxParametr, v * 10 + (s_[p] - '0'));
             parametr = minus ? -v : v;
             i_ = p;
@@ -157,8 +147,8 @@ private:
     void symbol(char c) {
         if (c == '\'') {
             // \'hh: one byte in the document's code page. A cut-short escape is dropped.
-            const int h1 = i_ < s_.size() ? hex(s_[i_]) : -1;
-            const int h2 = i_ + 1 < s_.size() ? hex(s_[i_ + 1]) : -1;
+            const std::int32_t h1 = i_ < s_.size() ? hex(s_[i_]) : -1;
+            const std::int32_t h2 = i_ + 1 < s_.size() ? hex(s_[i_ + 1]) : -1;
             if (h1 < 0) return;
             ++i_;
             if (h2 < 0) return;
@@ -193,10 +183,10 @@ private:
         akce();
     }
 
-    void slovo_(std::string_view slovo, std::optional<long> parametr) {
+    void slovo_(std::string_view slovo, std::optional<std::int64_t> parametr) {
         if (slovo == "bin") {
             // Binary data: its bytes are not RTF and may hold braces.
-            const long n = std::max(0L, parametr.value_or(0));
+            const std::int64_t n = std::max<std::int64_t>(0, parametr.value_or(0));
             i_ += std::min<std::size_t>(static_cast<std::size_t>(n), s_.size() - i_);
             return;
         }
@@ -204,7 +194,7 @@ private:
         Stav& st = stav();
         if (st.cil == Cil::preskoc) return;
         if (st.cil == Cil::barvy) {
-            const auto slozka = static_cast<std::uint8_t>(std::clamp(parametr.value_or(0), 0L, 255L));
+            const auto slozka = static_cast<std::uint8_t>(std::clamp<std::int64_t>(parametr.value_or(0), 0, 255));
             if (slovo == "red") { barva_.r = slozka; maBarvu_ = true; }
             else if (slovo == "green") { barva_.g = slozka; maBarvu_ = true; }
             else if (slovo == "blue") { barva_.b = slozka; maBarvu_ = true; }
@@ -237,18 +227,25 @@ private:
                  || slovo == "ulth" || slovo == "ulwave")
             f.podtrzeno = zapnout;
         else if (slovo == "ulnone") f.podtrzeno = false;
-        else if (slovo == "fs") f.velikost = static_cast<int>(std::clamp(parametr.value_or(24), long{minVelikost}, long{maxVelikost}));
+        else if (slovo == "fs")
+            f.velikost = static_cast<std::int32_t>(std::clamp<std::int64_t>(parametr.value_or(24), minVelikost, maxVelikost));
         else if (slovo == "cf") {
-            const long k = parametr.value_or(0);
+            const std::int64_t k = parametr.value_or(0);
             f.barva = k >= 0 && static_cast<std::size_t>(k) < barvy_.size() ? barvy_[k] : std::nullopt;
         }
         else if (slovo == "plain") f = Format{};
-        else if (slovo == "pard") st.zarovnani = Zarovnani::vlevo;
+        else if (slovo == "pard") {
+            st.zarovnani = Zarovnani::vlevo;
+            st.odsazeni = 0;
+            st.prvniRadek = 0;
+        }
+        else if (slovo == "li") st.odsazeni = na32(parametr.value_or(0));
+        else if (slovo == "fi") st.prvniRadek = na32(parametr.value_or(0));
         else if (slovo == "ql") st.zarovnani = Zarovnani::vlevo;
         else if (slovo == "qc") st.zarovnani = Zarovnani::naStred;
         else if (slovo == "qr") st.zarovnani = Zarovnani::vpravo;
         else if (slovo == "qj") st.zarovnani = Zarovnani::doBloku;
-        else if (slovo == "uc") st.uc = static_cast<int>(std::clamp(parametr.value_or(1), 0L, 16L));
+        else if (slovo == "uc") st.uc = static_cast<std::int32_t>(std::clamp<std::int64_t>(parametr.value_or(1), 0, 16));
         else if (slovo == "par" || slovo == "line" || slovo == "row" || slovo == "page" || slovo == "sect")
             konecOdstavce();
         else {
@@ -261,9 +258,9 @@ private:
         }
     }
 
-    void unicode(std::optional<long> parametr) {
+    void unicode(std::optional<std::int64_t> parametr) {
         if (!parametr) return;
-        long v = *parametr;
+        std::int64_t v = *parametr;
         if (v < 0) v += 65536;  // writers store values above 32767 as negative 16-bit numbers
         char32_t c = v >= 0 && v <= 0xFFFF ? static_cast<char32_t>(v) : 0xFFFD;
         if (c >= 0xD800 && c <= 0xDBFF) {
@@ -331,15 +328,23 @@ private:
 
     void pridejText(const std::string& utf8) {
         const Format& f = stav().format;
-        odstavec_.zarovnani = stav().zarovnani;
+        vezmiVlastnosti();
         if (!odstavec_.useky.empty() && odstavec_.useky.back().format == f) odstavec_.useky.back().text += utf8;
         else odstavec_.useky.push_back({utf8, f});
+    }
+
+    // The paragraph takes the properties in force when its text or its mark is read.
+    void vezmiVlastnosti() {
+        const Stav& st = stav();
+        odstavec_.zarovnani = st.zarovnani;
+        odstavec_.odsazeni = st.odsazeni;
+        odstavec_.prvniRadek = st.prvniRadek;
     }
 
     void konecOdstavce() {
         if (zasobnik_.empty() || stav().cil != Cil::text) return;
         vlozVysokou();
-        odstavec_.zarovnani = stav().zarovnani;
+        vezmiVlastnosti();
         dokument_.odstavce.push_back(std::move(odstavec_));
         odstavec_ = {};
     }
@@ -347,12 +352,12 @@ private:
     std::string_view s_;
     std::size_t i_ = 0;
     std::vector<Stav> zasobnik_;
-    int navic_ = 0;  // open groups beyond maxHloubka, counted only to match their braces
+    std::size_t navic_ = 0;  // open groups beyond maxHloubka, counted only to match their braces
     bool konec_ = false;
     std::vector<std::optional<Barva>> barvy_;
     Barva barva_;
     bool maBarvu_ = false;
-    int preskocit_ = 0;  // fallback characters after \uN still to drop
+    std::int32_t preskocit_ = 0;  // fallback characters after \uN still to drop
     char32_t vysoka_ = 0;
     Dokument dokument_;
     Odstavec odstavec_;
@@ -384,17 +389,6 @@ std::vector<std::string> radky(const Dokument& dokument) {
     r.reserve(dokument.odstavce.size());
     for (const Odstavec& o : dokument.odstavce) r.push_back(o.text());
     return r;
-}
-
-Dokument nacti(const std::string& soubor) {
-    const Chyba chyba("Cannot open file " + soubor);
-    std::error_code ec;
-    if (std::filesystem::is_directory(soubor, ec)) throw chyba;
-    std::ifstream f(soubor, std::ios::binary);
-    if (!f) throw chyba;
-    const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) throw chyba;
-    return cti(obsah);
 }
 
 }  // namespace kravalon::rtf
