@@ -15,8 +15,8 @@
 
 #include "game/chyba.h"
 #include "game/hra.h"
-#include "game/rtf.h"
 #include "game/texty.h"
+#include "help/rtf.h"
 
 using namespace kravalon;
 
@@ -106,6 +106,7 @@ EM_ASYNC_JS(void, stranka_vedlejsi, (const char* zmeny, const char* okno, const 
     await Module.kravalon.vedlejsi(UTF8ToString(zmeny), UTF8ToString(okno), UTF8ToString(obsah));
 });
 EM_JS(void, stranka_posledni, (const char* zmeny), { Module.kravalon.posledni(UTF8ToString(zmeny)); });
+EM_JS(void, stranka_otevri, (const char* okno), { Module.kravalon.otevri(UTF8ToString(okno)); });
 
 namespace {
 
@@ -169,7 +170,14 @@ public:
         const char* jmeno = "about_form";
         std::string obsah = "null";
         switch (okno) {
-            case Vedlejsi::napoveda: jmeno = "napoveda_form"; obsah = napoveda(); break;
+            case Vedlejsi::napoveda:
+                // The window opens, and its activation reads the help: a file that cannot be
+                // read shows the error box over the open window, which keeps its text.
+                jmeno = "napoveda_form";
+                stranka_otevri(jmeno);
+                if (const auto dokument = hra_.RichEdit1Change())
+                    obsah = "{\"dokument\":" + dokumentJson(*dokument) + "}";
+                break;
             case Vedlejsi::pribeh: jmeno = "pribeh_form"; break;
             case Vedlejsi::prikazy: jmeno = "prikazy_form"; break;
             case Vedlejsi::about: jmeno = "about_form"; break;
@@ -180,18 +188,6 @@ public:
     void zavri() override { zavreno_ = true; }
 
 private:
-    // The help, read when its window opens: the document, or the error the box shows over
-    // the open window (which keeps the text it had).
-    static std::string napoveda() {
-        try {
-            return "{\"dokument\":" + dokumentJson(rtf::nacti(std::string(texty::napovedaSoubor))) + "}";
-        } catch (const kravalon::Chyba& e) {
-            std::string out = "{\"chyba\":";
-            pridejJson(out, textChyby(e.what()));
-            return out + "}";
-        }
-    }
-
     Hra hra_;
     bool zavreno_ = false;
     std::array<Revize, 6> vykresleno_{};
@@ -233,10 +229,18 @@ std::string textyJson() {
         out += "\":";
         pridejJson(out, text);
     }
-    // The pictures beside the description files, by the place they take.
-    out += ",\"obrazky\":{\"znak\":\"data/znak.png\",\"ksop\":\"data/ksop.png\","
-           "\"presents\":\"data/presents.png\",\"titul\":\"data/titul.png\"}";
-    return out + "}";
+    // The pictures where the core keeps them; the site has them at the same paths.
+    const std::pair<const char*, Obrazek> obrazky[] = {
+        {"znak", Obrazek::znak}, {"ksop", Obrazek::ksop}, {"presents", Obrazek::presents}, {"titul", Obrazek::titul}};
+    out += ",\"obrazky\":{";
+    for (const auto& [klic, o] : obrazky) {
+        if (out.back() != '{') out += ',';
+        out += '"';
+        out += klic;
+        out += "\":";
+        pridejJson(out, host->hra().obrazek(o));
+    }
+    return out + "}}";
 }
 
 }  // namespace

@@ -123,6 +123,7 @@
       const d = document.createElement("dialog");
       d.className = "box okno";
       d.setAttribute("aria-label", nadpis);
+      d.setAttribute("aria-describedby", "box_text");
       const t = document.createElement("div");
       t.className = "titulek";
       t.innerHTML = '<span class="nadpis"></span>';
@@ -135,6 +136,7 @@
       i.textContent = ikona === "otazka" ? "?" : "×";
       const p = document.createElement("p");
       p.className = "text";
+      p.id = "box_text";
       p.style.margin = "0";
       p.textContent = text;
       obsah.append(i, p);
@@ -214,13 +216,15 @@
     cil.scrollTop = 0;
   }
 
+  // A modal window opens at once; the core may then fill it (the help) before it waits on it.
+  const otevrene = {};
+  kravalon.otevri = (jmeno) => { otevrene[jmeno] = ukazModal($(jmeno)); };
   kravalon.vedlejsi = async (zmeny, jmeno, obsah) => {
     vykresli(zmeny);
-    const okno = $(jmeno);
-    const zavreno = ukazModal(okno);
+    const zavreno = otevrene[jmeno] || ukazModal($(jmeno));
+    delete otevrene[jmeno];
     const o = JSON.parse(obsah);
     if (o && o.dokument) napoveda(o.dokument);
-    if (o && o.chyba) await kravalon.chyba(null, o.chyba);
     await zavreno;
   };
 

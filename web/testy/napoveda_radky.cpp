@@ -2,11 +2,13 @@
 // must show. Run under node from the folder that holds the help file.
 #include <cstdio>
 
-#include "game/rtf.h"
-#include "game/texty.h"
+#include "base/soubor.h"
+#include "game/mista.h"
+#include "help/rtf.h"
 
 int main() {
     using namespace kravalon;
-    for (const std::string& r : rtf::radky(rtf::nacti(std::string(texty::napovedaSoubor))))
-        std::printf("%s\n", r.c_str());
+    std::string obsah;
+    if (!nactiSoubor(Mista{}.napoveda, obsah)) return 1;
+    for (const std::string& r : rtf::radky(rtf::cti(obsah))) std::printf("%s\n", r.c_str());
 }
