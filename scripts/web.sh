@@ -64,13 +64,16 @@ build_site() {
 fonts() {
   local cil=$1 znaky=$out/znaky.txt
   /usr/bin/python3 - "$znaky" <<'EOF'
-import pathlib, sys
+import pathlib, re, sys
 text = set()
 for vzor in ["game/*.cpp", "game/*.h", "web/stranka/*", "ui/qt/hlavni_form.cpp"]:
     for p in pathlib.Path(".").glob(vzor):
         text |= set(p.read_text(encoding="utf-8", errors="ignore"))
 for p in list(pathlib.Path("data").glob("*.dat")) + [pathlib.Path("napoveda.hlp")]:
     text |= set(p.read_bytes().decode("cp1250", errors="ignore"))
+# The help's letters written as \'xx escapes.
+hlp = pathlib.Path("napoveda.hlp").read_bytes()
+text |= set(bytes(int(h, 16) for h in re.findall(rb"\\'([0-9a-fA-F]{2})", hlp)).decode("cp1250", errors="ignore"))
 text |= set(chr(c) for c in range(0x20, 0x7f))
 pathlib.Path(sys.argv[1]).write_text("".join(sorted(c for c in text if c >= " ")), encoding="utf-8")
 EOF

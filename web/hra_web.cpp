@@ -65,7 +65,11 @@ std::string dokumentJson(const rtf::Dokument& d) {
         static constexpr const char* zarovnani[] = {"left", "center", "right", "justify"};
         out += "{\"z\":\"";
         out += zarovnani[static_cast<int>(o.zarovnani)];
-        out += "\",\"u\":[";
+        out += '"';
+        // Indents in twips, as the help file writes them.
+        if (o.odsazeni) out += ",\"li\":" + std::to_string(o.odsazeni);
+        if (o.prvniRadek) out += ",\"fi\":" + std::to_string(o.prvniRadek);
+        out += ",\"u\":[";
         bool prvni = true;
         for (const rtf::Usek& u : o.useky) {
             if (!prvni) out += ',';

@@ -200,6 +200,9 @@
     for (const o of dokument) {
       const p = document.createElement("p");
       p.style.textAlign = o.z;
+      // Twips at 96 dots per inch: 15 to the pixel.
+      if (o.li) p.style.paddingLeft = o.li / 15 + "px";
+      if (o.fi) p.style.textIndent = o.fi / 15 + "px";
       for (const u of o.u) {
         const s = document.createElement("span");
         s.textContent = u.t;
