@@ -58,6 +58,13 @@ build_site() {
   /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/hra.data" --preload "$pack@/" \
     --js-output="$site/hra_data.js" --no-node >/dev/null
   fonts "$site/pisma"
+  # The offline copy: every file of the site, under a name that changes with their contents.
+  local seznam verze
+  seznam=$(cd "$site" && find . -type f ! -name sw.js | sort | sed 's|^\./||' |
+           awk 'BEGIN { printf "[\"./\"" } { printf ", \"%s\"", $0 } END { printf "]" }')
+  verze=$(cd "$site" && find . -type f ! -name sw.js | sort | xargs cat | sha256sum | cut -c1-16)
+  sed -e "s|^const SOUBORY = .*|const SOUBORY = $seznam;|" -e "s|^const VERZE = .*|const VERZE = \"kravalon-$verze\";|" \
+    web/stranka/sw.js >"$site/sw.js"
 }
 
 # Only the letters the game shows: every text of the core, the page and the help.

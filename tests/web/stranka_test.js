@@ -307,6 +307,20 @@ test("the help shows the help file's text; closing it leaves the game", async ({
   assert.equal(await zakazano(page, "Uloitstvajchru1"), false);
 });
 
+test("after the first visit the site plays offline", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller || true);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await pripraveno(page);
+  await klavesa(page, "F5");
+  await prikaz(page, "z");
+  assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
+  assert.equal(await page.$eval("#Image1", (e) => e.complete && e.naturalWidth > 0), true, "the emblem from the cache");
+  await page.setOfflineMode(false);
+});
+
 test("on a phone the window scales down and the command line stays usable", async ({ url, browser }) => {
   const page = await browser.newPage();
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });

@@ -511,6 +511,9 @@
     print: (t) => console.log(t),
     printErr: (t) => console.error(t),
   };
+  // Served over http(s), the site stays playable offline after the first visit.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    navigator.serviceWorker.register("sw.js").catch((e) => console.error("service worker", e));
   window.addEventListener("resize", meritko);
   document.addEventListener("DOMContentLoaded", meritko);
   if (document.readyState !== "loading") meritko();
