@@ -74,7 +74,7 @@ async function prikazy(page, pocet) {
     });
     const dlouhy = await prikazy(page, 200);
     const radku2 = await page.$$eval("#Memo4 > *", (e) => e.length);
-    console.log(`a command with the page updated: median ${f(median(kratky))} ms (max ${f(Math.max(...kratky))}) at a log of about 10 lines (${radku1} after), ` +
+    console.log(`a command with the page updated: median ${f(median(kratky))} ms (max ${f(Math.max(...kratky))}) at a log growing from about 10 lines to ${radku1}, ` +
       `median ${f(median(dlouhy))} ms (max ${f(Math.max(...dlouhy))}) at ${radku2} lines`);
     await ctx.close();
   } finally {
