@@ -117,7 +117,7 @@ test("a new game and the first rooms", async ({ url, browser }) => {
   assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
 });
 
-test("the walkthrough to the final window gives the transcript's log", async ({ url, browser }) => {
+async function pruchod({ url, browser }, zavritTlacitkem) {
   const page = await otevri(browser, url);
   const vstup = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.in"), "utf8").split("\n").filter((r) => r !== "");
   const zahrej = async (radky) => {
@@ -137,8 +137,15 @@ test("the walkthrough to the final window gives the transcript's log", async ({ 
   assert.equal(await zakazano(page, "Novhra1"), true);
   // Closing the final window gives the main window the focus back: the intro reset greys the save.
   assert.equal(await zakazano(page, "Uloitstvajchru1"), false);
-  await udalost(page, () => page.click("#posledni_form .zavrit"));
-  assert.equal(await viditelne(page, "posledni_form"), false);
+  if (zavritTlacitkem) {
+    await udalost(page, () => page.click("#posledni_form .zavrit"));
+    assert.equal(await viditelne(page, "posledni_form"), false);
+  } else {
+    // A click into the main window while the final window stays open.
+    await udalost(page, () => page.click("#Memo3"));
+    assert.equal(await viditelne(page, "posledni_form"), true);
+    await page.waitForFunction(() => document.activeElement.id === "Edit1", { timeout: 5000 });
+  }
   assert.equal(await zakazano(page, "Uloitstvajchru1"), true);
   await zahrej(vstup.slice(bomba + 1));
   // The log lines of the terminal's transcript from the new game on: the lines that are no
@@ -158,7 +165,10 @@ test("the walkthrough to the final window gives the transcript's log", async ({ 
   assert.equal(await page.$("dialog[open]"), null);
   assert.deepEqual(await radky(page, "Memo4"), log2);
   assert.deepEqual(page.chyby, []);
-});
+}
+test("the walkthrough to the final window gives the transcript's log; closing the final window resets",
+  (p) => pruchod(p, true));
+test("the walkthrough again; a click back into the main window resets", (p) => pruchod(p, false));
 
 test("a second new game asks: No keeps the game, Yes starts again", async ({ url, browser }) => {
   const page = await otevri(browser, url);

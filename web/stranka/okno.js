@@ -235,6 +235,7 @@
     vykresli(zmeny);
     const okno = $("posledni_form");
     okno.hidden = false;
+    okno.scrollIntoView({ block: "nearest" });
     okno.querySelector(".zavrit").focus();
     posledniFokus = true;
   };
@@ -336,6 +337,9 @@
       if (e.key === "Enter" && !e.isComposing) {
         e.preventDefault();
         prikaz();
+      } else if (e.key === "Escape" && !e.target.readOnly) {
+        e.preventDefault();  // as on the desktop: Escape clears the line
+        e.target.value = "";
       }
     });
     for (const okno of document.querySelectorAll(".vedlejsi")) {
@@ -346,7 +350,8 @@
       if (e.target.closest && e.target.closest("#posledni_form")) posledniFokus = true;
       else if (posledniFokus && e.target.closest && e.target.closest("#hlavni_form, #dotykovy_radek")) {
         posledniFokus = false;
-        aktivace();
+        // The intro reset gives the command line the focus.
+        aktivace().then(() => $("Edit1").focus());
       }
     });
     $("hlavni_form").addEventListener("pointerdown", (e) => {
