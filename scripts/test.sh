@@ -18,6 +18,10 @@ build/tests/odpovedi/odpovedi tests/e2e/*.out
 # Each fuzz target for a short bounded time from a copy of its seed corpus (docs/quality.md).
 bash scripts/fuzz.sh 30
 
+# The game in a browser: the core's tests built with emscripten under node, and the page in
+# headless Chromium (scripts/web.sh installs what it needs).
+bash scripts/web.sh test
+
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the test. Leak reports from inside Qt and the libraries it loads are suppressed
 # (tests/lsan.supp). Left out: one test, because with every file descriptor in use the vptr

@@ -132,6 +132,9 @@ TEST_F(HerniSlozka, AFileTooBigForMemoryIsOneErrorBox) {
 #ifdef KRAVALON_BEZ_LIMITU_PAMETI
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
 #endif
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "needs fork, for the child that runs with the memory limit";
+#else
     hra.aktivace();
     hra.menu(Polozka::Novhra1);
     constexpr std::uintmax_t velky = std::uintmax_t{4} << 30;  // 4 GiB, holes only
@@ -163,6 +166,7 @@ TEST_F(HerniSlozka, AFileTooBigForMemoryIsOneErrorBox) {
         std::_Exit(0);
     };
     EXPECT_EXIT(dite(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 // The same reads given more memory than they need: a big file reads whole.

@@ -1,0 +1,52 @@
+// The site served from a folder on a free local port, and Debian's chromium headless
+// through puppeteer-core, with a profile of its own for each run.
+"use strict";
+const http = require("http");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const typy = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".woff2": "font/woff2", ".png": "image/png", ".data": "application/octet-stream",
+};
+
+function server(slozka) {
+  slozka = path.resolve(slozka);
+  return new Promise((hotovo) => {
+    const s = http.createServer((req, res) => {
+      const cesta = decodeURIComponent(new URL(req.url, "http://x").pathname);
+      const soubor = path.join(slozka, cesta.endsWith("/") ? cesta + "index.html" : cesta);
+      if (!soubor.startsWith(path.resolve(slozka))) { res.writeHead(403); res.end(); return; }
+      fs.readFile(soubor, (chyba, data) => {
+        if (chyba) { res.writeHead(404); res.end(); return; }
+        res.writeHead(200, { "Content-Type": typy[path.extname(soubor)] || "application/octet-stream" });
+        res.end(data);
+      });
+    });
+    s.listen(0, "127.0.0.1", () => hotovo({ url: `http://127.0.0.1:${s.address().port}/`, zavri: () => s.close() }));
+  });
+}
+
+async function chromium() {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "kravalon-chromium-"));
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    `--user-data-dir=${profil}`];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: "new", args,
+    ignoreDefaultArgs: ["--enable-automation"], protocolTimeout: 600000 });
+  return { browser, zavri: async () => { await browser.close(); fs.rmSync(profil, { recursive: true, force: true }); } };
+}
+
+// The lines of a pane as the page shows them, one per child element.
+async function radky(page, id) {
+  return page.$$eval(`#${id} > *`, (els) => els.map((e) => e.textContent));
+}
+
+async function pripraveno(page) {
+  await page.waitForFunction(() => window.kravalon && window.kravalon.pripraveno && window.kravalon.start, { timeout: 20000 });
+}
+
+module.exports = { server, chromium, radky, pripraveno };

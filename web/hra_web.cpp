@@ -1,0 +1,286 @@
+// The web front end's half in C++: the core's Host for a page. Every call from the page runs
+// one event of the main window and answers with what changed in the window model, as JSON:
+// a pane cleared since the page drew it comes whole, otherwise only its new lines, so a
+// command costs the same at any length of the log. The boxes and the modal side windows
+// suspend the running event until the page reports them closed (asyncify), so the core runs
+// exactly as under a desktop window's nested message loop.
+#include <emscripten.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/chyba.h"
+#include "game/hra.h"
+#include "game/texty.h"
+#include "help/rtf.h"
+
+using namespace kravalon;
+
+namespace {
+
+void pridejJson(std::string& out, std::string_view s) {
+    out += '"';
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    static constexpr char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[u >> 4];
+                    out += hex[u & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+template <class Radky> void pridejRadky(std::string& out, const Radky& radky, std::size_t od = 0) {
+    out += '[';
+    std::size_t i = 0;
+    for (const auto& r : radky) {
+        if (i++ < od) continue;
+        if (out.back() != '[') out += ',';
+        pridejJson(out, r);
+    }
+    out += ']';
+}
+
+// The help as the page draws it: paragraphs of runs with their format.
+std::string dokumentJson(const rtf::Dokument& d) {
+    std::string out = "[";
+    for (const rtf::Odstavec& o : d.odstavce) {
+        if (out.size() > 1) out += ',';
+        static constexpr const char* zarovnani[] = {"left", "center", "right", "justify"};
+        out += "{\"z\":\"";
+        out += zarovnani[static_cast<int>(o.zarovnani)];
+        out += '"';
+        // Indents in twips, as the help file writes them.
+        if (o.odsazeni) out += ",\"li\":" + std::to_string(o.odsazeni);
+        if (o.prvniRadek) out += ",\"fi\":" + std::to_string(o.prvniRadek);
+        out += ",\"u\":[";
+        bool prvni = true;
+        for (const rtf::Usek& u : o.useky) {
+            if (!prvni) out += ',';
+            prvni = false;
+            out += "{\"t\":";
+            pridejJson(out, u.text);
+            if (u.format.tucne) out += ",\"b\":1";
+            if (u.format.kurziva) out += ",\"i\":1";
+            if (u.format.podtrzeno) out += ",\"p\":1";
+            if (u.format.velikost) out += ",\"v\":" + std::to_string(u.format.velikost);
+            if (u.format.barva) {
+                char barva[8];
+                std::snprintf(barva, sizeof barva, "#%02x%02x%02x", u.format.barva->r, u.format.barva->g,
+                              u.format.barva->b);
+                out += ",\"c\":\"";
+                out += barva;
+                out += '"';
+            }
+            out += '}';
+        }
+        out += "]}";
+    }
+    out += ']';
+    return out;
+}
+
+}  // namespace
+
+// What the page does for the core; each returns once the page has done it. The boxes and the
+// modal windows return a promise that settles when they close.
+EM_ASYNC_JS(int, stranka_otazka, (const char* zmeny, const char* text), {
+    return await Module.kravalon.otazka(UTF8ToString(zmeny), UTF8ToString(text)) ? 1 : 0;
+});
+EM_ASYNC_JS(void, stranka_chyba, (const char* zmeny, const char* text), {
+    await Module.kravalon.chyba(UTF8ToString(zmeny), UTF8ToString(text));
+});
+EM_ASYNC_JS(void, stranka_vedlejsi, (const char* zmeny, const char* okno, const char* obsah), {
+    await Module.kravalon.vedlejsi(UTF8ToString(zmeny), UTF8ToString(okno), UTF8ToString(obsah));
+});
+EM_JS(void, stranka_posledni, (const char* zmeny), { Module.kravalon.posledni(UTF8ToString(zmeny)); });
+EM_JS(void, stranka_otevri, (const char* okno), { Module.kravalon.otevri(UTF8ToString(okno)); });
+
+namespace {
+
+class WebHost : public Host {
+public:
+    WebHost() : hra_(*this) {}
+
+    Hra& hra() { return hra_; }
+
+    // Everything the page has not drawn yet; marks it drawn.
+    const std::string& zmeny() {
+        const Okno& o = hra_.okno;
+        const std::array<std::pair<const char*, const Pane*>, 6> pane = {{
+            {"Memo1", &o.Memo1}, {"Memo2", &o.Memo2}, {"Memo3", &o.Memo3},
+            {"Memo4", &o.Memo4}, {"Memo5", &o.Memo5}, {"Memo6", &o.Memo6},
+        }};
+        out_ = "{\"pane\":{";
+        bool prvni = true;
+        for (std::size_t i = 0; i < pane.size(); ++i) {
+            const Pane& p = *pane[i].second;
+            Revize& r = vykresleno_[i];
+            const bool znovu = p.smazanoOd(r);
+            if (!znovu && r.radku == p.radky.size()) continue;
+            if (!prvni) out_ += ',';
+            prvni = false;
+            out_ += '"';
+            out_ += pane[i].first;
+            out_ += znovu ? "\":{\"cele\":1,\"radky\":" : "\":{\"radky\":";
+            pridejRadky(out_, p.radky, znovu ? 0 : r.radku);
+            out_ += '}';
+            r = p.revize();
+        }
+        out_ += "},\"Edit1\":";
+        pridejJson(out_, o.Edit1.text);
+        out_ += ",\"jenCteni\":";
+        out_ += o.Edit1.readOnly ? "true" : "false";
+        out_ += ",\"vlevo\":";
+        out_ += o.Memo4VlevoZarovnano ? "true" : "false";
+        out_ += ",\"Novhra1\":";
+        out_ += o.Novhra1 ? "true" : "false";
+        out_ += ",\"Uloitstvajchru1\":";
+        out_ += o.Uloitstvajchru1 ? "true" : "false";
+        out_ += ",\"zavreno\":";
+        out_ += zavreno_ ? "true" : "false";
+        out_ += '}';
+        return out_;
+    }
+
+    // The page draws everything again (a fresh page on a running game).
+    void zapomen() { vykresleno_ = {}; }
+
+    bool otazka(std::string_view text) override {
+        const std::string t(text);
+        return stranka_otazka(zmeny().c_str(), t.c_str()) != 0;
+    }
+    void chyba(std::string_view zprava) override {
+        const std::string t = textChyby(std::string(zprava));
+        stranka_chyba(zmeny().c_str(), t.c_str());
+    }
+    void vedlejsi(Vedlejsi okno) override {
+        const char* jmeno = "about_form";
+        std::string obsah = "null";
+        switch (okno) {
+            case Vedlejsi::napoveda:
+                // The window opens, and its activation reads the help: a file that cannot be
+                // read shows the error box over the open window, which keeps its text.
+                jmeno = "napoveda_form";
+                stranka_otevri(jmeno);
+                if (const auto dokument = hra_.RichEdit1Change())
+                    obsah = "{\"dokument\":" + dokumentJson(*dokument) + "}";
+                break;
+            case Vedlejsi::pribeh: jmeno = "pribeh_form"; break;
+            case Vedlejsi::prikazy: jmeno = "prikazy_form"; break;
+            case Vedlejsi::about: jmeno = "about_form"; break;
+        }
+        stranka_vedlejsi(zmeny().c_str(), jmeno, obsah.c_str());
+    }
+    void posledni() override { stranka_posledni(zmeny().c_str()); }
+    void zavri() override { zavreno_ = true; }
+
+private:
+    Hra hra_;
+    bool zavreno_ = false;
+    std::array<Revize, 6> vykresleno_{};
+    std::string out_;
+};
+
+std::unique_ptr<WebHost> host;
+std::string odpoved;
+
+constexpr std::array<Polozka, 8> polozky = {Polozka::Novhra1, Polozka::Nastuloenouhru1,
+                                            Polozka::Uloitstvajchru1, Polozka::Konec1,
+                                            Polozka::napov,   Polozka::About1,
+                                            Polozka::Pbh1,    Polozka::Pkazy1};
+
+// The fixed texts of the side windows and the pictures, as the page fills its windows once.
+std::string textyJson() {
+    std::string out = "{\"pribeh\":";
+    pridejRadky(out, texty::pribeh);
+    out += ",\"prikazy\":";
+    pridejRadky(out, texty::prikazy);
+    out += ",\"about\":";
+    pridejRadky(out, texty::about);
+    out += ",\"konec\":";
+    pridejRadky(out, texty::konec);
+    out += ",\"soutez\":";
+    pridejRadky(out, texty::soutez);
+    const std::pair<const char*, std::string_view> jednotlive[] = {
+        {"heslo", texty::heslo},       {"autor", texty::autor},     {"verze", texty::verze},
+        {"firma", texty::firma},       {"namet", texty::namet},     {"nametKdo", texty::nametKdo},
+        {"scenar", texty::scenar},     {"email", texty::email},     {"web", texty::web},
+        {"portal", texty::portal},     {"nashledanou", texty::nashledanou},
+        {"nadpisAbout", texty::nadpisAbout},       {"nadpisNapoveda", texty::nadpisNapoveda},
+        {"nadpisPosledni", texty::nadpisPosledni}, {"nadpisPribeh", texty::nadpisPribeh},
+        {"nadpisPrikazy", texty::nadpisPrikazy},
+    };
+    for (const auto& [klic, text] : jednotlive) {
+        out += ",\"";
+        out += klic;
+        out += "\":";
+        pridejJson(out, text);
+    }
+    // The pictures where the core keeps them; the site has them at the same paths.
+    const std::pair<const char*, Obrazek> obrazky[] = {
+        {"znak", Obrazek::znak}, {"ksop", Obrazek::ksop}, {"presents", Obrazek::presents}, {"titul", Obrazek::titul}};
+    out += ",\"obrazky\":{";
+    for (const auto& [klic, o] : obrazky) {
+        if (out.back() != '{') out += ',';
+        out += '"';
+        out += klic;
+        out += "\":";
+        pridejJson(out, host->hra().obrazek(o));
+    }
+    return out + "}}";
+}
+
+}  // namespace
+
+extern "C" {
+
+// Creates the game (paths relative to the working directory, as on the desktop) and answers
+// with the fixed texts; the page then draws the window with k_zmeny.
+EMSCRIPTEN_KEEPALIVE const char* k_start() {
+    if (!host) host = std::make_unique<WebHost>();
+    host->zapomen();
+    odpoved = textyJson();
+    return odpoved.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* k_zmeny() { return host->zmeny().c_str(); }
+
+// The main window takes the focus: its first showing, or back from the final window.
+EMSCRIPTEN_KEEPALIVE const char* k_aktivace() {
+    host->hra().aktivace();
+    return host->zmeny().c_str();
+}
+
+// Enter in the command line, which holds `radek`.
+EMSCRIPTEN_KEEPALIVE const char* k_prikaz(const char* radek) {
+    host->hra().napis(radek);
+    host->hra().Edit1KeyPress(U'\r');
+    return host->zmeny().c_str();
+}
+
+// A menu item (its index in the menu's order) by mouse or key, the command line holding `radek`.
+EMSCRIPTEN_KEEPALIVE const char* k_menu(int polozka, const char* radek) {
+    host->hra().napis(radek);
+    if (polozka >= 0 && polozka < static_cast<int>(polozky.size()))
+        host->hra().menu(polozky[static_cast<std::size_t>(polozka)]);
+    return host->zmeny().c_str();
+}
+
+}  // extern "C"
