@@ -39,7 +39,7 @@ build_site() {
     -DCMAKE_CXX_FLAGS="-fexceptions" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -Os" \
     -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
-    -DKRAVALON_QT=OFF -DKRAVALON_BENCH=OFF >/dev/null
+    -DKRAVALON_QT=OFF -DKRAVALON_BENCH=OFF -DKRAVALON_TESTS=ON >/dev/null
   cmake --build "$out/wasm" -j "$jobs" --target kravalon_web
 
   rm -rf "$site"
