@@ -39,6 +39,14 @@ Okna::Okna(kravalon::Mista mista) {
     posledni_form_->setAttribute(Qt::WA_QuitOnClose, false);
 
     hlavni->pripoj({about_form_, napoveda_form_, pribeh_form_, prikazy_form_, posledni_form_.get()});
+    // The side windows make their controls once the main window's first frame is out.
+    QObject::connect(hlavni, &Thlavni_form::prvniSnimek, hlavni, [this] {
+        about_form_->zajisti();
+        napoveda_form_->zajisti();
+        pribeh_form_->zajisti();
+        prikazy_form_->zajisti();
+        posledni_form_->zajisti();
+    });
 }
 
 // The main window goes first, so that it no longer watches the focus while the rest goes.
