@@ -11,7 +11,9 @@ class NastrojoveOkno : public QDialog {
 public:
     // `vnejsi`: the window's outer size, by which it is centred.
     NastrojoveOkno(QWidget* parent, QSize vnejsi);
-    // Makes the controls unless they are made.
+    // Makes the controls unless they are made. Once the main window has been shown, this
+    // window may count as polished without them (see vzhled::odlozitOkna): ask for them here,
+    // not through ensurePolished().
     void zajisti();
     void setVisible(bool viditelne) override;
 
