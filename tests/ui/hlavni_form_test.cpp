@@ -133,6 +133,7 @@ private slots:
     void tmavaPaleta();
     void prikazovyRadekJeBily();
     void vedlejsiOknaNaStredu();
+    void vedlejsiOknaPoPrvnimSnimku();
 };
 
 void HlavniFormTest::okno() {
@@ -890,6 +891,33 @@ void HlavniFormTest::vedlejsiOknaNaStredu() {
             QVERIFY2(qAbs(o.x()) <= 1 && qAbs(o.y()) <= 1,
                      qPrintable(QString("%1 lies %2, %3 off the middle").arg(jmeno).arg(o.x()).arg(o.y())));
     }
+}
+
+// The side windows make their controls after the main window's first frame, not at the first
+// pass of the event loop before it; once it is out, each has them without being shown.
+void HlavniFormTest::vedlejsiOknaPoPrvnimSnimku() {
+    Program p;
+    const QList<std::pair<QWidget*, const char*>> okna{
+        {p.hlavni->findChild<QWidget*>("about_form"), "Button1"},
+        {p.hlavni->findChild<QWidget*>("pribeh_form"), "Memo1"},
+        {p.hlavni->findChild<QWidget*>("prikazy_form"), "Label14"},
+        {p.hlavni->findChild<QWidget*>("napoveda_form"), "RichEdit1"},
+        {&p.okna->posledni_form(), "Memo2"},
+    };
+    p.hlavni->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 0);  // the widgets' requests to be polished
+    for (const auto& [okno, prvek] : okna) {
+        QVERIFY(okno);
+        QVERIFY2(!okno->findChild<QWidget*>(prvek), qPrintable(okno->objectName()));
+    }
+    QVERIFY(p.spust());
+    const auto postavena = [&] {
+        for (const auto& [okno, prvek] : okna)
+            if (!okno->findChild<QWidget*>(prvek)) return false;
+        return true;
+    };
+    QTRY_VERIFY(postavena());
+    for (const auto& [okno, prvek] : okna) QVERIFY2(!okno->isVisible(), qPrintable(okno->objectName()));
 }
 
 QTEST_MAIN(HlavniFormTest)

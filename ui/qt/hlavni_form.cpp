@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -285,6 +286,24 @@ void Thlavni_form::postavOkno() {
 
     for (std::size_t i = 0; i + 1 < std::size(poradiTabulatoru); ++i)
         setTabOrder(findChild<QWidget*>(poradiTabulatoru[i]), findChild<QWidget*>(poradiTabulatoru[i + 1]));
+}
+
+// Showing the window the first time polishes the side windows it owns as well; they make their
+// controls after its first frame is out, at the next pass of the event loop.
+void Thlavni_form::setVisible(bool viditelne) {
+    const bool prvni = viditelne && !zobrazeno_;
+    zobrazeno_ = zobrazeno_ || viditelne;
+    vzhled::odlozitOkna = prvni;
+    QMainWindow::setVisible(viditelne);
+    vzhled::odlozitOkna = false;
+}
+
+bool Thlavni_form::event(QEvent* e) {
+    if (e->type() == QEvent::Paint && !vykresleno_) {
+        vykresleno_ = true;
+        QTimer::singleShot(0, this, &Thlavni_form::prvniSnimek);
+    }
+    return QMainWindow::event(e);
 }
 
 // --- Calls into the core -------------------------------------------------------------------

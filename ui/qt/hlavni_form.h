@@ -42,11 +42,18 @@ public:
     void posledni() override;
     void zavri() override;
 
+    void setVisible(bool viditelne) override;
+
+signals:
+    // The window's first frame is painted (sent at the next pass of the event loop after it).
+    void prvniSnimek();
+
 public slots:
     // The error box.
     void chybaOkno(const QString& zprava);
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
@@ -76,5 +83,7 @@ private:
     QAction* Uloitstvajchru1_ = nullptr;
     Historie historie_;
     bool aktivovano_ = false;
+    bool zobrazeno_ = false;
+    bool vykresleno_ = false;
     QPointer<QWindow> posledniFokus_;
 };

@@ -26,11 +26,19 @@ Tnapoveda_form::Tnapoveda_form(kravalon::Hra& hra, QWidget* parent)
 }
 
 bool Tnapoveda_form::event(QEvent* e) {
-    if (e->type() == QEvent::Polish && !RichEdit1_) postav();
+    // Polished on its first showing or after the main window's first frame (NastrojoveOkno).
+    if (e->type() == QEvent::PolishRequest && !RichEdit1_) return true;
+    if (e->type() == QEvent::Polish && !vzhled::odlozitOkna) zajisti();
     return QDialog::event(e);
 }
 
-void Tnapoveda_form::postav() {
+void Tnapoveda_form::setVisible(bool viditelne) {
+    if (viditelne) zajisti();
+    QDialog::setVisible(viditelne);
+}
+
+void Tnapoveda_form::zajisti() {
+    if (RichEdit1_) return;
     RichEdit1_ = new QTextEdit(this);
     RichEdit1_->setObjectName("RichEdit1");
     RichEdit1_->setFont(zakladni());
@@ -46,7 +54,7 @@ void Tnapoveda_form::postav() {
 }
 
 void Tnapoveda_form::RichEdit1Change() {
-    ensurePolished();
+    zajisti();
     const std::optional<kravalon::rtf::Dokument> d = hra_.RichEdit1Change();
     if (!d) return;
     const QSignalBlocker ticho(RichEdit1_);

@@ -12,6 +12,9 @@ class Tnapoveda_form : public QDialog {
     Q_OBJECT
 public:
     explicit Tnapoveda_form(kravalon::Hra& hra, QWidget* parent = nullptr);
+    // Makes the text area unless it is made.
+    void zajisti();
+    void setVisible(bool viditelne) override;
 
 public slots:
     // Replaces the text with the file's contents; the replacement itself is no change. When
@@ -19,14 +22,14 @@ public slots:
     void RichEdit1Change();
 
 protected:
-    // The text area is made when the window is first polished, before its first showing.
+    // The text area is made when the window is first polished or shown, or after the main
+    // window's first frame, whichever comes first.
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void postav();
     kravalon::Hra& hra_;
     QTextEdit* RichEdit1_ = nullptr;
 };

@@ -9,11 +9,23 @@ NastrojoveOkno::NastrojoveOkno(QWidget* parent, QSize vnejsi)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), vnejsi_(vnejsi) {}
 
 bool NastrojoveOkno::event(QEvent* e) {
-    if (e->type() == QEvent::Polish && !postaveno_) {
-        postaveno_ = true;
-        postav();
-    }
+    // Every new widget asks to be polished at the first pass of the event loop, which comes
+    // before the main window's first frame; this window is polished on its first showing or
+    // when the main window asks, after its first frame.
+    if (e->type() == QEvent::PolishRequest && !postaveno_) return true;
+    if (e->type() == QEvent::Polish && !vzhled::odlozitOkna) zajisti();
     return QDialog::event(e);
+}
+
+void NastrojoveOkno::zajisti() {
+    if (postaveno_) return;
+    postaveno_ = true;
+    postav();
+}
+
+void NastrojoveOkno::setVisible(bool viditelne) {
+    if (viditelne) zajisti();
+    QDialog::setVisible(viditelne);
 }
 
 void NastrojoveOkno::showEvent(QShowEvent* e) {

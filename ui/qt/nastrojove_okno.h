@@ -1,6 +1,7 @@
 // A modal side window with a tool-window border and no title-bar buttons: it opens centred
 // on the screen and closes only with its one button. Its controls are made when it is first
-// polished, before its first showing, so that a window nobody opens costs nothing at start-up.
+// polished or shown, or after the main window's first frame, so that they cost the main
+// window's first frame nothing.
 #pragma once
 #include <QDialog>
 #include <QSize>
@@ -10,9 +11,14 @@ class NastrojoveOkno : public QDialog {
 public:
     // `vnejsi`: the window's outer size, by which it is centred.
     NastrojoveOkno(QWidget* parent, QSize vnejsi);
+    // Makes the controls unless they are made. Once the main window has been shown, this
+    // window may count as polished without them (see vzhled::odlozitOkna): ask for them here,
+    // not through ensurePolished().
+    void zajisti();
+    void setVisible(bool viditelne) override;
 
 protected:
-    // Makes the controls; runs once.
+    // Makes the controls; runs once, from zajisti().
     virtual void postav() = 0;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

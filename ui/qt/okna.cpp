@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 #include <string_view>
+#include <thread>
 
 #include "ui/qt/about_form.h"
 #include "ui/qt/hlavni_form.h"
@@ -39,6 +40,14 @@ Okna::Okna(kravalon::Mista mista) {
     posledni_form_->setAttribute(Qt::WA_QuitOnClose, false);
 
     hlavni->pripoj({about_form_, napoveda_form_, pribeh_form_, prikazy_form_, posledni_form_.get()});
+    // The side windows make their controls once the main window's first frame is out.
+    QObject::connect(hlavni, &Thlavni_form::prvniSnimek, hlavni, [this] {
+        about_form_->zajisti();
+        napoveda_form_->zajisti();
+        pribeh_form_->zajisti();
+        prikazy_form_->zajisti();
+        posledni_form_->zajisti();
+    });
 }
 
 // The main window goes first, so that it no longer watches the focus while the rest goes.
@@ -125,7 +134,18 @@ int spustOkna(int& argc, char** argv) {
     start.program = argv[0];
     start.bezi = true;
     start.predchozi = qInstallMessageHandler(zpravaPriStartu);
+    // Reading the font configuration and its caches is the largest single piece of the start,
+    // and Qt needs it only at the first font it resolves, after it has started: it is read on a
+    // thread of its own meanwhile. The library is there already, loaded with Qt.
+    std::thread pisma;
+    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+    if (fontconfig) {
+        using Nacti = int (*)();
+        if (const auto nacti = reinterpret_cast<Nacti>(dlsym(fontconfig, "FcInit"))) pisma = std::thread(nacti);
+    }
     QApplication aplikace(argc, argv);
+    if (pisma.joinable()) pisma.join();
+    if (fontconfig) dlclose(fontconfig);
     start.bezi = false;
     qInstallMessageHandler(start.predchozi);
     const QMessageLogContext kontext;

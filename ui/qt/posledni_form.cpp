@@ -32,8 +32,19 @@ Tposledni_form::Tposledni_form(const kravalon::Hra& hra, QWidget* parent)
 }
 
 bool Tposledni_form::event(QEvent* e) {
-    if (e->type() == QEvent::Polish && !Memo1_) postav();
+    // Polished on its first showing or after the main window's first frame (NastrojoveOkno).
+    if (e->type() == QEvent::PolishRequest && !Memo1_) return true;
+    if (e->type() == QEvent::Polish) zajisti();
     return QWidget::event(e);
+}
+
+void Tposledni_form::zajisti() {
+    if (!Memo1_) postav();
+}
+
+void Tposledni_form::setVisible(bool viditelne) {
+    if (viditelne) zajisti();
+    QWidget::setVisible(viditelne);
 }
 
 void Tposledni_form::postav() {

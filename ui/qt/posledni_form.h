@@ -14,9 +14,13 @@ class Tposledni_form : public QWidget {
 public:
     // The pictures are where `hra` says.
     explicit Tposledni_form(const kravalon::Hra& hra, QWidget* parent = nullptr);
+    // Makes the controls unless they are made.
+    void zajisti();
+    void setVisible(bool viditelne) override;
 
 protected:
-    // The controls are made when the window is first polished, before its first showing.
+    // The controls are made when the window is first polished or shown, or after the main
+    // window's first frame, whichever comes first.
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

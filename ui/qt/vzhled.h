@@ -38,6 +38,10 @@ void svetla(QWidget* okno);
 QColor tlacitkova();  // the button face
 QColor okenni();      // the background of text areas: white
 
+// Set while the main window is shown for the first time: the side windows it owns are polished
+// with it then, and make their controls only after its first frame (or at their own showing).
+inline bool odlozitOkna = false;
+
 // The colours the layout names.
 inline const QColor cervena{0xFF, 0x00, 0x00}, zelena{0x00, 0x80, 0x00}, kastanova{0x80, 0x00, 0x00},
     modra{0x00, 0x00, 0xFF}, zluta{0xFF, 0xFF, 0x00}, cerna{0x00, 0x00, 0x00}, bila{0xFF, 0xFF, 0xFF},
