@@ -4,20 +4,12 @@
 # with F5 (when xdotool can be had) and crops the screen to the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 kravalon=${KRAVALON:-build/kravalon}
 out=${1:-docs/screenshot.png}
 [ -x "$kravalon" ] || { echo "build $kravalon first" >&2; exit 1; }
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-need=()
-for p in xvfb openbox imagemagick xdotool; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if ((${#need[@]})); then
-  $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive \
-    $sudo apt-get install -y -q --no-install-recommends "${need[@]}" || true
-fi
+install_packages xvfb openbox imagemagick xdotool
 
 export DISPLAY=:99
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

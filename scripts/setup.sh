@@ -4,6 +4,7 @@
 #   bash scripts/setup.sh --tests   that and the tools of the test command (scripts/test.sh)
 # A package goes into the list of what needs it, one line for each reason.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 # Building and playing.
 play=(
@@ -36,14 +37,4 @@ case ${1:-} in
   *) echo "usage: bash scripts/setup.sh [--tests]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"

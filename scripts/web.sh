@@ -10,19 +10,7 @@ root=$PWD
 out=$root/build-web
 jobs=4
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-install_packages() {
-  local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
-}
+. "$root/scripts/lib.sh"
 
 # Debian's emscripten needs its optimiser's modules from Debian's node folder, and node must
 # load a .wasm from a file path, not through fetch.
