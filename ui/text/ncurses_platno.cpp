@@ -2,10 +2,17 @@
 
 #include <langinfo.h>
 
+#include <poll.h>
+
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <utility>
+
+#include "ui/text/znaky_terminalu.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -41,9 +48,12 @@ constexpr Vzhled vzhledy[] = {
 };
 static_assert(std::size(vzhledy) == static_cast<std::size_t>(Barva::pocet));
 
-void utf8Locale() {
+// Returns the code page of the player's own locale, which the keyboard types in.
+std::string utf8Locale() {
     std::setlocale(LC_CTYPE, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    std::string vlastni = nl_langinfo(CODESET);
+    if (vlastni != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+    return vlastni;
 }
 
 // The terminal's description can place the cursor anywhere.
@@ -58,12 +68,13 @@ bool adresovatelny(std::FILE* vystup) {
 
 class NcursesPlatno : public Platno {
 public:
-    explicit NcursesPlatno(SCREEN* s) : screen_(s) {
+    NcursesPlatno(SCREEN* s, int vstup, std::string_view kodovani) : screen_(s), vstup_(vstup), znaky_(kodovani) {
         set_term(s);
         raw();  // Ctrl-C comes as a key: it asks as F10 does
         noecho();
         nonl();
         keypad(stdscr, TRUE);
+        meta(stdscr, TRUE);  // all eight bits of a byte: the characters are decoded here
         set_escdelay(25);
         if (has_colors() && start_color() == OK) {
             use_default_colors();
@@ -120,16 +131,10 @@ public:
     void prekresli() override { clearok(curscr, TRUE); }
 
     Klavesa klavesa() override {
-        wint_t c = 0;
-        int r = ERR;
-        // A signal that interrupts the read is no end of the input.
-        do {
-            errno = 0;
-            r = get_wch(&c);
-        } while (r == ERR && errno == EINTR);
-        if (r == ERR) return {Klavesa::zadna};
-        if (r == KEY_CODE_YES) {
-            switch (c) {
+        const Vstup v = cti(-1);
+        if (v.druh == Vstup::konec) return {Klavesa::zadna};
+        if (v.druh == Vstup::klic) {
+            switch (v.kod) {
                 case KEY_ENTER: return {Klavesa::enter};
                 case KEY_BACKSPACE: return {Klavesa::zpet};
                 case KEY_DC: return {Klavesa::smaz};
@@ -143,34 +148,83 @@ public:
                 case KEY_NPAGE: return {Klavesa::stranaDolu};
                 case KEY_RESIZE: return {Klavesa::velikost};
                 default:
-                    if (c >= KEY_F(1) && c <= KEY_F(12)) return {Klavesa::funkce, 0, static_cast<int>(c - KEY_F0)};
+                    if (v.kod >= KEY_F(1) && v.kod <= KEY_F(12)) return {Klavesa::funkce, 0, v.kod - KEY_F0};
                     return {Klavesa::psani, 0};
             }
         }
-        switch (c) {
-            case L'\r':
-            case L'\n': return {Klavesa::enter};
+        switch (v.c) {
+            case U'\r':
+            case U'\n': return {Klavesa::enter};
             case 0x7F:
             case 0x08: return {Klavesa::zpet};
-            case L'\t': return {Klavesa::tabulator};
+            case U'\t': return {Klavesa::tabulator};
             case 0x1B: {
                 // Escape alone, or Alt with a letter: the letter follows at once.
-                timeout(30);
-                wint_t d = 0;
-                const int s = get_wch(&d);
-                timeout(-1);
-                if (s == OK && d >= 0x20 && d != 0x7F) return {Klavesa::alt, static_cast<char32_t>(d)};
+                const Vstup d = cti(30);
+                if (d.druh == Vstup::znak && d.c >= 0x20 && d.c != 0x7F) return {Klavesa::alt, d.c};
                 // Another key right after Escape is a key of its own.
-                if (s == KEY_CODE_YES) ungetch(static_cast<int>(d));
-                if (s == OK) unget_wch(static_cast<wchar_t>(d));
+                if (d.druh != Vstup::nic) vraceny_ = d;
                 return {Klavesa::escape};
             }
-            default: return {Klavesa::psani, static_cast<char32_t>(c)};
+            default: return {Klavesa::psani, v.c};
         }
     }
 
 private:
+    // One thing read from the terminal: a character, a key of its description (KEY_*),
+    // nothing within the time asked, or the end of the input.
+    struct Vstup {
+        enum Druh : std::uint8_t { znak, klic, nic, konec } druh = nic;
+        char32_t c = 0;
+        int kod = 0;
+    };
+
+    // The next character or key; `cekani` milliseconds at most, or without limit when < 0.
+    Vstup cti(int cekani) {
+        for (;;) {
+            if (vraceny_.druh != Vstup::nic) return std::exchange(vraceny_, Vstup{});
+            if (!hotove_.empty()) {
+                const char32_t c = hotove_.front();
+                hotove_.pop_front();
+                return {Vstup::znak, c};
+            }
+            if (klic_ != 0) return {Vstup::klic, 0, std::exchange(klic_, 0)};
+            // The bytes of one character come together; a pause within one ends it.
+            const bool rozpracovano = znaky_.rozpracovano();
+            timeout(rozpracovano ? 100 : cekani);
+            errno = 0;
+            const int r = getch();
+            timeout(-1);
+            if (r == ERR) {
+                if (rozpracovano) {
+                    znaky_.dokonci(hotove_);
+                    continue;
+                }
+                if (cekani >= 0) return {};
+                if (errno == EINTR) continue;  // a signal is no end of the input
+                if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                    // Input left non-blocking by another program: wait for it.
+                    pollfd p{vstup_, POLLIN, 0};
+                    poll(&p, 1, -1);
+                    continue;
+                }
+                return {Vstup::konec};
+            }
+            if (r >= KEY_MIN) {
+                znaky_.dokonci(hotove_);
+                klic_ = r;
+            } else {
+                znaky_.bajt(static_cast<unsigned char>(r), hotove_);
+            }
+        }
+    }
+
     SCREEN* screen_;
+    int vstup_;
+    ZnakyTerminalu znaky_;
+    std::deque<char32_t> hotove_;  // characters decoded and not yet taken
+    int klic_ = 0;                 // a key that came after them
+    Vstup vraceny_;                // read after Escape and given back
     bool barevne_ = false;
     int y_ = -1, x_ = 0;
     std::wstring siroky_;
@@ -179,11 +233,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Platno> ncursesPlatno(std::FILE* vystup, std::FILE* vstup) {
-    utf8Locale();
+    const std::string kodovani = utf8Locale();
     if (!adresovatelny(vystup)) return nullptr;
     SCREEN* s = newterm(nullptr, vystup, vstup);
     if (!s) return nullptr;
-    return std::make_unique<NcursesPlatno>(s);
+    return std::make_unique<NcursesPlatno>(s, fileno(vstup), kodovani);
 }
 
 }  // namespace kravalon

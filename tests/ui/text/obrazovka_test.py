@@ -192,6 +192,26 @@ class FullScreen(unittest.TestCase):
         o.klavesy("Enter")
         o.cekejBez("Jak to všechno začalo")
 
+    def test_bytes_that_are_no_character_are_dropped_and_play_goes_on(self):
+        o = self.spust()
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        # Each followed by a burst of bytes (the arrows); only the ( of c3 28 is a character.
+        for bajty in ("e1", "ff", "fe", "80", "a0", "c3 28"):
+            o.tmux("send-keys", "-t", "t", "-H", *bajty.split())
+            o.klavesy("Left", "Right")
+        o.pis("ž")
+        o.cekej(lambda s: s.split("\n")[22].rstrip() == "Příkaz >> (ž", "( and ž on the command line")
+        o.klavesy("BSpace", "BSpace")
+        o.pis("s")
+        o.klavesy("Enter")
+        o.cekejNa(">> Jdeš na sever")
+        # The game still asks before it ends.
+        o.klavesy("F10")
+        o.cekejNa("Confirm")
+        o.klavesy("a")
+        self.assertEqual(o.konecStatus(), 0)
+
     def test_yes_no_both_ways_and_f10(self):
         o = self.spust()
         o.klavesy("F5")
