@@ -12,9 +12,6 @@ cmake -S . -B build "${generator[@]}" -DKRAVALON_TESTS=ON
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
-# A report, not a gate: the answers of the game's tables that no golden transcript produces.
-build/tests/odpovedi/odpovedi tests/e2e/*.out
-
 # Each fuzz target for a short bounded time from a copy of its seed corpus (docs/quality.md).
 bash scripts/fuzz.sh 30
 

@@ -4,7 +4,8 @@
 // lines stand in one transcript as whole lines, one after the other; a conversation is all
 // of its lines, from the empty one before its header on.
 //
-// Prints a report and exits 0 however many are missing; 2 when a transcript cannot be read.
+// Prints a report and exits 0 when every answer is produced, 1 when some are not, 2 when a
+// transcript cannot be read.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -110,5 +111,5 @@ int main(int argc, char** argv) {
     }
     std::printf("Answers produced by a transcript: %zu of %zu (%d transcripts)\n",
                 o.seznam().size() - chybi, o.seznam().size(), argc - 1);
-    return 0;
+    return chybi == 0 ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 # The report on a small transcript: a whole answer line counts, a pane line that holds an
-# answer's text does not, nor does the beginning of a conversation.
+# answer's text does not, nor does the beginning of a conversation; answers missing fail it.
 execute_process(COMMAND ${ODPOVEDI} ${VZOREK} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 set(chyby "")
-if(NOT rc EQUAL 0)
-  string(APPEND chyby "exit status ${rc}\n")
+if(NOT rc EQUAL 1)
+  string(APPEND chyby "exit status ${rc}, not 1\n")
 endif()
 foreach(re "\nAnswers produced by a transcript: 1 of [0-9]+ \\(1 transcripts\\)\n$"
            "\n  brani salmo limonadu limonada=1: >> Vzal jsi limonádu\n"

@@ -249,7 +249,7 @@ void PohodliTest::logOhlasujeKazdyRadek() {
     QVERIFY(pruchod.open(QIODevice::ReadOnly | QIODevice::Text));
     while (!pruchod.atEnd()) {
         const QString radek = QString::fromUtf8(pruchod.readLine()).trimmed();
-        if (radek.startsWith(':')) continue;
+        if (radek.startsWith(':') || radek.startsWith('#')) continue;
         const auto pred = p.hra().okno.Memo4.radky.size();
         vlozeno.clear();
         p.prikaz(radek);

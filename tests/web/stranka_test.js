@@ -119,7 +119,8 @@ test("a new game and the first rooms", async ({ url, browser }) => {
 
 async function pruchod({ url, browser }, zavritTlacitkem) {
   const page = await otevri(browser, url);
-  const vstup = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.in"), "utf8").split("\n").filter((r) => r !== "");
+  const vstup = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.in"), "utf8").split("\n")
+    .filter((r) => r !== "" && !r.startsWith("#"));
   const zahrej = async (radky) => {
     for (const r of radky) {
       if (r === ":nova") await klavesa(page, "F5");
@@ -149,10 +150,10 @@ async function pruchod({ url, browser }, zavritTlacitkem) {
   assert.equal(await zakazano(page, "Uloitstvajchru1"), true);
   await zahrej(vstup.slice(bomba + 1));
   // The log lines of the terminal's transcript from the new game on: the lines that are no
-  // pane heading, no pane line and no window.
+  // pane heading, no pane line, no window and no input line.
   const vystup = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.out"), "utf8").split("\n");
   const od = vystup.indexOf(">> Spuštění hry");
-  const log = vystup.slice(od).filter((r) => r !== "" && !r.startsWith("[") && !r.startsWith("  "));
+  const log = vystup.slice(od).filter((r) => r !== "" && !r.startsWith("[") && !r.startsWith("  ") && !r.startsWith("»"));
   const naStrance = (await radky(page, "Memo4")).filter((r) => r !== "");
   assert.ok(log.length > 100);
   assert.deepEqual(naStrance, log);

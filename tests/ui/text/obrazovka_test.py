@@ -269,7 +269,7 @@ class FullScreen(unittest.TestCase):
     def test_the_game_to_its_end_and_back(self):
         # The walk of the golden transcript, typed; ':nova' is F5 here.
         with open(os.path.join(SOURCE, "tests/e2e/walkthrough.in"), encoding="utf-8") as f:
-            radky = f.read().split("\n")
+            radky = [r for r in f.read().split("\n") if not r.startswith("#")]
         o = self.spust(100, 30)
         o.klavesy("F5")
         o.cekejNa(">> Spuštění hry")
