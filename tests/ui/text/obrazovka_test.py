@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The full screen as a person sees it: `kravalon --text` in a tmux pane, keys sent to it and
 the screen read back with capture-pane. Run as: obrazovka_test.py PROGRAM SOURCE_DIR."""
+import itertools
 import os
 import shutil
 import subprocess
@@ -15,11 +16,16 @@ NEJDELE = 20
 
 
 class Obrazovka:
-    """One program in a tmux pane of its own server, in a working folder of its own."""
+    """One program in a tmux pane of its own server, in a working folder of its own. A second
+    program in the same folder gets a server socket and a status file of its own, so that a
+    server still going away or the first one's status never meet it."""
+
+    poradi = itertools.count()
 
     def __init__(self, sirka, vyska, slozka, volby=("--text",), lokale="C.UTF-8"):
-        self.socket = os.path.join(slozka, "tmux.sock")
-        self.status = os.path.join(slozka, "status")
+        n = next(Obrazovka.poradi)
+        self.socket = os.path.join(slozka, "tmux-%d.sock" % n)
+        self.status = os.path.join(slozka, "status-%d" % n)
         prikaz = "cd %s && %s %s; echo $? > %s" % (slozka, PROGRAM, " ".join(volby), self.status)
         self.tmux("-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", str(sirka), "-y", str(vyska),
                   "env", "LC_ALL=" + lokale, "sh", "-c", prikaz)
