@@ -12,6 +12,7 @@ allowed() {
     base) echo "" ;;
     saves | help) echo "base" ;;
     game) echo "base saves help" ;;
+    ui) echo "base game saves help" ;;
     ui/text | web) echo "base game saves help ui" ;;
     ui/qt) echo "base game saves help ui" ;;
     app) echo "base game saves help ui ui/text ui/qt" ;;
@@ -21,7 +22,7 @@ allowed() {
 qt=" ui/qt app "
 
 failed=0
-for part in base saves help game ui/text ui/qt web app; do
+for part in base saves help game ui ui/text ui/qt web app; do
   [ -d "$part" ] || continue
   ok=" $part $(allowed "$part") "
   while IFS=: read -r file _ line; do
@@ -36,7 +37,11 @@ for part in base saves help game ui/text ui/qt web app; do
       echo "FAIL: $file includes a Qt header ($line), which $part may not" >&2
       failed=1
     fi
-  done < <(grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$part" || true)
+  done < <(if [ "$part" = ui ]; then  # ui/ itself, without the front ends below it
+             grep -Hn '^[[:space:]]*#[[:space:]]*include' ui/*.h ui/*.cpp || true
+           else
+             grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$part" || true
+           fi)
 done
 [ "$failed" -eq 0 ] || exit 1
 echo "every part includes only what it may"

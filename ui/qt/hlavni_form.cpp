@@ -22,7 +22,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "game/texty.h"
 #include "ui/qt/vzhled.h"
 
 using namespace kravalon;
@@ -49,7 +48,8 @@ struct Pismo {
     bool tucne = false;
 };
 
-// One control of the main window. For a label or a panel `text` is its caption.
+// One control of the main window: where it lies and how it looks. Its caption, hint and
+// screen-reader name are the chrome table's (ui/popis_okna.h), found by its name.
 struct Ovladac {
     const char* jmeno;
     Druh druh;
@@ -57,11 +57,8 @@ struct Ovladac {
     Pismo pismo;
     Barva pozadi, popredi;
     Qt::Alignment zarovnani;
-    const char* napoveda;  // the hint; for a pane also what a screen reader calls it
-    const char* text;
-    Pane Okno::*pane;      // for a pane: which pane of the window model it shows
+    Pane Okno::*pane;  // for a pane: which pane of the window model it shows
     bool jenCteni, ramecek;
-    const char* nazev;     // what a screen reader calls it where the hint does not say
 };
 
 constexpr Qt::Alignment vlevo = Qt::AlignLeft | Qt::AlignTop, stred = Qt::AlignHCenter | Qt::AlignTop;
@@ -74,28 +71,28 @@ constexpr Barva O = Barva::okno, TV = Barva::tlacitkova;
 // school's name lines are centred in rectangles their text fills exactly.
 // clang-format off
 const Ovladac rozvrzeni[] = {
-//   name           kind                    rectangle              font      background, text colour   alignment hint                     caption                            pane        r-o    frame  screen-reader name
-    {"Bevel3",      Druh::ramecek,          {240, 304, 225, 73},   zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  nullptr},
-    {"Bevel5",      Druh::ramecek,          {8, 8, 617, 145},      zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  nullptr},
-    {"Bevel1",      Druh::ramecek,          {312, 160, 153, 105},  zaklad,   O,  Barva::cerna,       vlevo,   "Co se nachází v okolí",  nullptr,                           nullptr,    true,  true,  nullptr},
-    {"Bevel2",      Druh::ramecek,          {472, 160, 153, 217},  zaklad,   O,  Barva::cerna,       vlevo,   "Co máš u sebe",          nullptr,                           nullptr,    true,  true,  nullptr},
-    {"Label1",      Druh::popisek,          {360, 163, 56, 24},    times21b, O,  Barva::cervena,     vlevo,   nullptr,                  "VIDÍŠ",                           nullptr,    true,  true,  nullptr},
-    {"Label2",      Druh::popisek,          {496, 163, 109, 24},   times21b, O,  Barva::cervena,     vlevo,   nullptr,                  "INVENTÁŘ",                        nullptr,    true,  true,  nullptr},
-    {"Image1",      Druh::obrazek,          {246, 308, 75, 65},    zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  nullptr,                           nullptr,    true,  true,  "Znak školy"},
-    {"Label3",      Druh::popisek,          {334, 308, 119, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "Střední průmyslová škola",        nullptr,    true,  true,  nullptr},
-    {"Label4",      Druh::popisek,          {326, 324, 134, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "elektrotechnická a strojní",      nullptr,    true,  true,  nullptr},
-    {"Label5",      Druh::popisek,          {334, 340, 117, 13},   zaklad,   O,  Barva::cerna,       stred,   nullptr,                  "Kravalov, Školní 13",             nullptr,    true,  true,  nullptr},
-    {"Label6",      Druh::popisek,          {341, 352, 106, 20},   ms16b,    O,  Barva::cerna,       stred,   nullptr,                  "www.kravak.cz",                   nullptr,    true,  true,  nullptr},
-    {"Memo4",       Druh::pane,             {8, 160, 225, 193},    ms11,     Barva::seda, Barva::bila, Qt::AlignHCenter, "Vykonané příkazy", nullptr,                   &Okno::Memo4, true, true, nullptr},
-    {"Memo6",       Druh::pane,             {8, 336, 225, 33},     arial13b, TV, Barva::cerna,       Qt::AlignHCenter, "Navštivte na internetu", nullptr,               &Okno::Memo6, false, false, nullptr},
-    {"Memo1",       Druh::pane,             {16, 16, 601, 129},    ms11b,    Barva::cerna, Barva::limetkova, Qt::AlignLeft, nullptr,             nullptr,                   &Okno::Memo1, true, true, "Popis místnosti"},
-    {"StatusBar1",  Druh::stavovyRadek,     {0, 380, 632, 19},     zaklad,   O,  Barva::cerna,       stred,   nullptr,                  nullptr,                           nullptr,    true,  true,  "Stavový řádek"},
-    {"Memo2",       Druh::pane,             {320, 184, 137, 73},   ms13,     TV, Barva::cerna,       Qt::AlignHCenter, "Co se nachází v okolí", nullptr,                &Okno::Memo2, true, true, nullptr},
-    {"Memo3",       Druh::pane,             {480, 184, 137, 185},  ms13,     TV, Barva::cerna,       Qt::AlignHCenter, "Co máš u sebe",  nullptr,                       &Okno::Memo3, true, true, nullptr},
-    {"Memo5",       Druh::pane,             {242, 176, 61, 80},    ms13b,    TV, Barva::modrozelena, Qt::AlignHCenter, "Kam můžeš jít",  nullptr,                       &Okno::Memo5, true, false, nullptr},
-    {"StaticText9", Druh::popisek,          {8, 362, 50, 17},      zaklad,   O,  Barva::cerna,       vlevo,   nullptr,                  "Příkaz >>",                       nullptr,    true,  true,  nullptr},
-    {"Edit1",       Druh::prikazovyRadek,   {56, 357, 177, 21},    zaklad,   O,  Barva::cerna,       vlevo,   "Přílazový řádek",        nullptr,                           nullptr,    false, true,  "Příkazový řádek"},
-    {"Panel2",      Druh::panel,            {240, 272, 225, 25},   arial13,  TV, Barva::modra,       Qt::AlignCenter, nullptr,          "Kvelt Software Production [KSoP]", nullptr,   true,  true,  nullptr},
+//   name           kind                    rectangle              font      background, text colour   alignment         pane          r-o    frame
+    {"Bevel3",      Druh::ramecek,          {240, 304, 225, 73},   zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      true,  true},
+    {"Bevel5",      Druh::ramecek,          {8, 8, 617, 145},      zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      true,  true},
+    {"Bevel1",      Druh::ramecek,          {312, 160, 153, 105},  zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      true,  true},
+    {"Bevel2",      Druh::ramecek,          {472, 160, 153, 217},  zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      true,  true},
+    {"Label1",      Druh::popisek,          {360, 163, 56, 24},    times21b, O,  Barva::cervena,     vlevo,            nullptr,      true,  true},
+    {"Label2",      Druh::popisek,          {496, 163, 109, 24},   times21b, O,  Barva::cervena,     vlevo,            nullptr,      true,  true},
+    {"Image1",      Druh::obrazek,          {246, 308, 75, 65},    zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      true,  true},
+    {"Label3",      Druh::popisek,          {334, 308, 119, 13},   zaklad,   O,  Barva::cerna,       stred,            nullptr,      true,  true},
+    {"Label4",      Druh::popisek,          {326, 324, 134, 13},   zaklad,   O,  Barva::cerna,       stred,            nullptr,      true,  true},
+    {"Label5",      Druh::popisek,          {334, 340, 117, 13},   zaklad,   O,  Barva::cerna,       stred,            nullptr,      true,  true},
+    {"Label6",      Druh::popisek,          {341, 352, 106, 20},   ms16b,    O,  Barva::cerna,       stred,            nullptr,      true,  true},
+    {"Memo4",       Druh::pane,             {8, 160, 225, 193},    ms11,     Barva::seda, Barva::bila, Qt::AlignHCenter, &Okno::Memo4, true,  true},
+    {"Memo6",       Druh::pane,             {8, 336, 225, 33},     arial13b, TV, Barva::cerna,       Qt::AlignHCenter, &Okno::Memo6, false, false},
+    {"Memo1",       Druh::pane,             {16, 16, 601, 129},    ms11b,    Barva::cerna, Barva::limetkova, Qt::AlignLeft, &Okno::Memo1, true, true},
+    {"StatusBar1",  Druh::stavovyRadek,     {0, 380, 632, 19},     zaklad,   O,  Barva::cerna,       stred,            nullptr,      true,  true},
+    {"Memo2",       Druh::pane,             {320, 184, 137, 73},   ms13,     TV, Barva::cerna,       Qt::AlignHCenter, &Okno::Memo2, true,  true},
+    {"Memo3",       Druh::pane,             {480, 184, 137, 185},  ms13,     TV, Barva::cerna,       Qt::AlignHCenter, &Okno::Memo3, true,  true},
+    {"Memo5",       Druh::pane,             {242, 176, 61, 80},    ms13b,    TV, Barva::modrozelena, Qt::AlignHCenter, &Okno::Memo5, true,  false},
+    {"StaticText9", Druh::popisek,          {8, 362, 50, 17},      zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      true,  true},
+    {"Edit1",       Druh::prikazovyRadek,   {56, 357, 177, 21},    zaklad,   O,  Barva::cerna,       vlevo,            nullptr,      false, true},
+    {"Panel2",      Druh::panel,            {240, 272, 225, 25},   arial13,  TV, Barva::modra,       Qt::AlignCenter,  nullptr,      true,  true},
 };
 // clang-format on
 
@@ -121,26 +118,24 @@ QFont pismo(const Pismo& p, const QFont& vychozi) {
     return p.rodina ? vzhled::pismo(p.rodina, p.pixely, p.tucne) : vychozi;
 }
 
-QString text(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
-
 // Three sunken panels; the last runs to the bar's right edge, whatever its own width.
 QWidget* stavovyRadek(QWidget* plocha, const Ovladac& o) {
     auto* bar = new QStatusBar(plocha);
     bar->setObjectName(o.jmeno);
     bar->setSizeGripEnabled(false);
     bar->setGeometry(o.r);
-    const QString texty[] = {QString("© 2002 - 2003  ") + vzhled::q(texty::autor),
-                             "Další hry a programy najdete na www.kvelt-software.cz", vzhled::q(texty::verze)};
     const int sirky[] = {180, 390, 300};
     int x = 0;
     for (int i = 0; i < 3; ++i) {
         const int w = i == 2 ? o.r.width() - x : sirky[i] - 2;
-        auto* panel = new QLabel(texty[i], bar);
-        panel->setObjectName(QString("Panels%1").arg(i));
+        const popis::Prvek& p = popis::hlavni(popis::stavovyRadek[static_cast<std::size_t>(i)]);
+        auto* panel = new QLabel(vzhled::q(p.text), bar);
+        panel->setObjectName(vzhled::q(p.jmeno));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setLineWidth(1);
         panel->setAlignment(Qt::AlignCenter);
         panel->setGeometry(x, 2, w, 17);
+        vzhled::popis(panel, p);
         x += sirky[i];
     }
     return bar;
@@ -159,7 +154,7 @@ Thlavni_form::Thlavni_form(kravalon::Mista mista, QWidget* parent)
     : QMainWindow(parent), hra_(*this, std::move(mista)) {
     setObjectName("hlavni_form");
     vzhled::svetla(this);
-    setWindowTitle("Kravalon 3");
+    setWindowTitle(vzhled::q(popis::nadpisHlavniho));
     // A single fixed border: system menu, minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -180,44 +175,19 @@ void Thlavni_form::pripoj(const VedlejsiOkna& okna) { okna_ = okna; }
 
 void Thlavni_form::postavMenu() {
     QMenuBar* lista = menuBar();
-    lista->setObjectName("MainMenu1");
-
-    struct Prikaz {
-        const char* jmeno;
-        const char* text;  // null for a separator
-        Qt::Key klavesa;
-        Polozka polozka;
-    };
-    struct Nabidka {
-        const char* jmeno;
-        const char* titulek;
-        std::array<Prikaz, 5> polozky;
-    };
-    static const Nabidka nabidky[] = {
-        {"Akce1", "&Akce",
-         {{{"Novhra1", "Nová hra", Qt::Key_F5, Polozka::Novhra1},
-           {"Nastuloenouhru1", "Načíst uloženou hru", Qt::Key_F3, Polozka::Nastuloenouhru1},
-           {"Uloitstvajchru1", "Uložit stávající hru", Qt::Key_F2, Polozka::Uloitstvajchru1},
-           {"N1", nullptr, Qt::Key_unknown, {}},
-           {"Konec1", "Konec", Qt::Key_F10, Polozka::Konec1}}}},
-        {"Dal1", "&Další",
-         {{{"napov", "Nápověda", Qt::Key_F1, Polozka::napov},
-           {"About1", "About", Qt::Key_F8, Polozka::About1},
-           {"N2", nullptr, Qt::Key_unknown, {}},
-           {"Pbh1", "Příběh", Qt::Key_F4, Polozka::Pbh1},
-           {"Pkazy1", "Příkazy", Qt::Key_F6, Polozka::Pkazy1}}}},
-    };
-    for (const Nabidka& n : nabidky) {
-        QMenu* menu = lista->addMenu(QString::fromUtf8(n.titulek));
-        menu->setObjectName(n.jmeno);
-        for (const Prikaz& p : n.polozky) {
-            if (!p.text) {
-                menu->addSeparator()->setObjectName(p.jmeno);
+    lista->setObjectName(vzhled::q(popis::jmenoMenu));
+    lista->setAccessibleName(vzhled::q(popis::nazevMenu));
+    for (const popis::Nabidka& n : popis::nabidky) {
+        QMenu* menu = lista->addMenu(vzhled::q(n.titulek));
+        menu->setObjectName(vzhled::q(n.jmeno));
+        for (const popis::PolozkaMenu& p : n.polozky) {
+            if (p.oddelovac()) {
+                menu->addSeparator()->setObjectName(vzhled::q(p.jmeno));
                 continue;
             }
-            QAction* a = menu->addAction(QString::fromUtf8(p.text));
-            a->setObjectName(p.jmeno);
-            a->setShortcut(QKeySequence(p.klavesa));
+            QAction* a = menu->addAction(vzhled::q(p.text));
+            a->setObjectName(vzhled::q(p.jmeno));
+            a->setShortcut(QKeySequence(vzhled::q(p.klavesa)));
             const Polozka polozka = p.polozka;
             connect(a, &QAction::triggered, this, [this, polozka] { volej([&] { hra_.menu(polozka); }); });
             if (polozka == Polozka::Novhra1) Novhra1_ = a;
@@ -235,19 +205,20 @@ void Thlavni_form::postavOkno() {
     setCentralWidget(plocha);
 
     for (const Ovladac& o : rozvrzeni) {
+        const popis::Prvek& texty = popis::hlavni(o.jmeno);
         const QFont f = pismo(o.pismo, plocha->font());
         QWidget* w = nullptr;
         switch (o.druh) {
             case Druh::ramecek: w = vzhled::bevel(plocha, o.jmeno, o.r, true); break;
             case Druh::popisek:
-                w = vzhled::popisek(plocha, o.jmeno, o.r, text(o.text), f, barva(o.popredi), o.zarovnani);
+                w = vzhled::popisek(plocha, o.jmeno, o.r, vzhled::q(texty.text), f, barva(o.popredi), o.zarovnani);
                 break;
             // The window's one picture, the school's emblem, is where the core says.
             case Druh::obrazek: w = vzhled::obrazek(plocha, o.jmeno, o.r, hra_.obrazek(Obrazek::znak).c_str()); break;
             case Druh::pane: {
                 QPlainTextEdit* m = o.pane == &Okno::Memo4 ? new Log(plocha) : new QPlainTextEdit(plocha);
                 vzhled::memo(m, {o.jmeno, o.r, {}, f, barva(o.pozadi), o.zarovnani, o.jenCteni, o.ramecek,
-                                 barva(o.popredi), o.napoveda, o.nazev});
+                                 barva(o.popredi)});
                 const Pane& model = hra_.okno.*o.pane;
                 // The log is only appended to between new games; every other pane is cleared and
                 // refilled, so its lines are kept to tell an unchanged pane.
@@ -264,7 +235,7 @@ void Thlavni_form::postavOkno() {
                 w = Edit1_;
                 break;
             case Druh::panel: {
-                auto* l = vzhled::popisek(plocha, o.jmeno, o.r, text(o.text), f, barva(o.popredi), o.zarovnani);
+                auto* l = vzhled::popisek(plocha, o.jmeno, o.r, vzhled::q(texty.text), f, barva(o.popredi), o.zarovnani);
                 l->setFrameStyle(QFrame::Panel | QFrame::Raised);
                 l->setLineWidth(1);
                 l->setAutoFillBackground(true);
@@ -273,8 +244,7 @@ void Thlavni_form::postavOkno() {
                 break;
             }
         }
-        if (o.napoveda) w->setToolTip(QString::fromUtf8(o.napoveda));
-        if (o.nazev) w->setAccessibleName(QString::fromUtf8(o.nazev));
+        vzhled::popis(w, texty);
     }
 
     // The advert pane lies over the foot of the log: the log's viewport ends at the advert
@@ -409,12 +379,12 @@ void Thlavni_form::obnov() {
 
 bool Thlavni_form::otazka(std::string_view text) {
     obnov();
-    QMessageBox box(QMessageBox::Question, "Confirm", vzhled::q(text), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, vzhled::q(popis::nadpisOtazky), vzhled::q(text), QMessageBox::Yes | QMessageBox::No, this);
     vzhled::svetla(&box);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText("Yes");
+    box.button(QMessageBox::Yes)->setText(vzhled::q(popis::ano));
     box.button(QMessageBox::Yes)->setShortcut(QKeySequence(Qt::Key_Y));
-    box.button(QMessageBox::No)->setText("No");
+    box.button(QMessageBox::No)->setText(vzhled::q(popis::ne));
     box.button(QMessageBox::No)->setShortcut(QKeySequence(Qt::Key_N));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);  // closing the box without an answer is No
@@ -430,7 +400,7 @@ void Thlavni_form::chyba(std::string_view zprava) {
 void Thlavni_form::chybaOkno(const QString& zprava) {
     const QString text = QString::fromStdString(textChyby(zprava.toStdString()));
     QWidget* nad = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    QMessageBox box(QMessageBox::Critical, "Kravalon", text, QMessageBox::Ok, nad);
+    QMessageBox box(QMessageBox::Critical, vzhled::q(popis::nadpisChyby), text, QMessageBox::Ok, nad);
     vzhled::svetla(&box);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -22,7 +22,7 @@ Tnapoveda_form::Tnapoveda_form(kravalon::Hra& hra, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       hra_(hra) {
-    priprav(this, "napoveda_form", texty::nadpisNapoveda, klientOkna(vnejsi));
+    priprav(this, kravalon::popis::okno(kravalon::Vedlejsi::napoveda), klientOkna(vnejsi));
 }
 
 bool Tnapoveda_form::event(QEvent* e) {
@@ -49,7 +49,7 @@ void Tnapoveda_form::zajisti() {
     RichEdit1_->setAcceptRichText(false);  // what is pasted goes away at once anyway
     RichEdit1_->setUndoRedoEnabled(false);
     RichEdit1_->setGeometry(rect());  // the whole client area
-    RichEdit1_->setAccessibleName(QString::fromUtf8("Text nápovědy"));
+    popis(RichEdit1_, kravalon::popis::prvek("napoveda_form", "RichEdit1"));
     connect(RichEdit1_, &QTextEdit::textChanged, this, &Tnapoveda_form::RichEdit1Change);
 }
 

@@ -27,7 +27,7 @@ Tposledni_form::Tposledni_form(const kravalon::Hra& hra, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       hra_(hra) {
-    priprav(this, "posledni_form", texty::nadpisPosledni, klientOkna(vnejsi));
+    priprav(this, kravalon::popis::posledniOkno(), klientOkna(vnejsi));
     QAccessible::installFactory(jakoDialog);
 }
 
@@ -49,16 +49,19 @@ void Tposledni_form::setVisible(bool viditelne) {
 
 void Tposledni_form::postav() {
     // Both texts can be edited; nothing reads them back.
+    const auto prvek = [](std::string_view jmeno) -> const auto& {
+        return kravalon::popis::prvek("posledni_form", jmeno);
+    };
     Memo1_ = memo(this, {"Memo1", {0, 0, width(), 305}, {texty::konec.begin(), texty::konec.end()},
-                         pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false, cerna, nullptr,
-                         "Jak to skončilo"});
-    popisek(this, "Label1", {0, 317}, "Heslo:", pismo("MS Sans Serif", 13));
+                         pismo("MS Sans Serif", 16), tlacitkova(), Qt::AlignHCenter, false, false, cerna});
+    popis(Memo1_, prvek("Memo1"));
+    popisek(this, "Label1", {0, 317}, q(prvek("Label1").text), pismo("MS Sans Serif", 13));
     popisek(this, "Label2", {38, 314}, q(texty::heslo), pismo("MS Sans Serif", 16, true), cervena);
-    memo(this, {"Memo2", {80, 304, 529, 41}, {texty::soutez.begin(), texty::soutez.end()}, zakladni(), tlacitkova(),
-                Qt::AlignLeft, false, false, cerna, nullptr, "Soutěž"});
+    popis(memo(this, {"Memo2", {80, 304, 529, 41}, {texty::soutez.begin(), texty::soutez.end()}, zakladni(),
+                      tlacitkova(), Qt::AlignLeft, false, false, cerna}),
+          prvek("Memo2"));
     popisek(this, "Label3", {8, 360}, q(texty::nashledanou), pismo("MS Sans Serif", 11, false, true));
-    nazev(obrazek(this, "Image1", {168, 352, 425, 25}, hra_.obrazek(kravalon::Obrazek::ksop).c_str()),
-          "Kvelt Software Production");
+    popis(obrazek(this, "Image1", {168, 352, 425, 25}, hra_.obrazek(kravalon::Obrazek::ksop).c_str()), prvek("Image1"));
 }
 
 void Tposledni_form::showEvent(QShowEvent* e) {

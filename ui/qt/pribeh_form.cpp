@@ -17,13 +17,14 @@ constexpr int odspodu = 30;  // the button's top, measured from the client area'
 
 Tpribeh_form::Tpribeh_form(QWidget* parent)
     : NastrojoveOkno(parent, vnejsi) {
-    priprav(this, "pribeh_form", kravalon::texty::nadpisPribeh, klientNastroje(vnejsi));
+    priprav(this, kravalon::popis::okno(kravalon::Vedlejsi::pribeh), klientNastroje(vnejsi));
 }
 
 void Tpribeh_form::postav() {
-    memo(this, {"Memo1", {8, 8, 425, 249}, {kravalon::texty::pribeh.begin(), kravalon::texty::pribeh.end()},
-                zakladni(), okenni(), Qt::AlignHCenter, true, true, cerna, nullptr, "Příběh"});
-    Button1_ = tlacitko(this, "Button1", {8, 266, 425, 25}, "Už je mi to jasný");
+    popis(memo(this, {"Memo1", {8, 8, 425, 249}, {kravalon::texty::pribeh.begin(), kravalon::texty::pribeh.end()},
+                      zakladni(), okenni(), Qt::AlignHCenter, true, true, cerna}),
+          kravalon::popis::prvek("pribeh_form", "Memo1"));
+    Button1_ = tlacitko(this, "Button1", {8, 266, 425, 25}, kravalon::popis::okno(kravalon::Vedlejsi::pribeh).tlacitko);
     connect(Button1_, &QPushButton::clicked, this, &Tpribeh_form::Button1Click);
 }
 

@@ -23,7 +23,7 @@ constexpr QPoint pozice[14] = {
 
 Tprikazy_form::Tprikazy_form(QWidget* parent)
     : NastrojoveOkno(parent, vnejsi) {
-    priprav(this, "prikazy_form", kravalon::texty::nadpisPrikazy, klientNastroje(vnejsi));
+    priprav(this, kravalon::popis::okno(kravalon::Vedlejsi::prikazy), klientNastroje(vnejsi));
 }
 
 void Tprikazy_form::postav() {
@@ -32,7 +32,7 @@ void Tprikazy_form::postav() {
         const QByteArray jmeno = "Label" + QByteArray::number(i + 1);
         popisek(this, jmeno.constData(), pozice[i], q(kravalon::texty::prikazy[i]), f, cervena);
     }
-    auto* b = tlacitko(this, "Button1", {8, 200, 273, 25}, "Budu si to pamatovat");
+    auto* b = tlacitko(this, "Button1", {8, 200, 273, 25}, kravalon::popis::okno(kravalon::Vedlejsi::prikazy).tlacitko);
     connect(b, &QPushButton::clicked, this, &Tprikazy_form::Button1Click);
 }
 

@@ -87,9 +87,9 @@ void barvy(QWidget* w, const QColor& pozadi, const QColor& text) {
     w->setPalette(p);
 }
 
-void priprav(QWidget* okno, const char* jmeno, std::string_view nadpis, QSize klient) {
-    okno->setObjectName(jmeno);
-    okno->setWindowTitle(q(nadpis));
+void priprav(QWidget* okno, const kravalon::popis::OknoPopis& popis, QSize klient) {
+    okno->setObjectName(q(popis.jmeno));
+    okno->setWindowTitle(q(popis.nadpis));
     okno->setFont(zakladni());
     svetla(okno);
     okno->setAutoFillBackground(true);
@@ -166,9 +166,9 @@ QLabel* popisek(QWidget* rodic, const char* jmeno, QRect r, const QString& text,
     return l;
 }
 
-void odkaz(QLabel* l, const QString& napoveda) {
+void odkaz(QLabel* l, const kravalon::popis::Prvek& p) {
     l->setCursor(Qt::PointingHandCursor);
-    l->setToolTip(napoveda);
+    popis(l, p);
 }
 
 QPlainTextEdit* memo(QWidget* rodic, const Memo& m) { return memo(new QPlainTextEdit(rodic), m); }
@@ -195,8 +195,6 @@ QPlainTextEdit* memo(QPlainTextEdit* w, const Memo& m) {
     w->setTabChangesFocus(true);
     w->setFocusPolicy(Qt::StrongFocus);
     w->viewport()->setCursor(Qt::ArrowCursor);
-    if (m.napoveda) w->setToolTip(QString::fromUtf8(m.napoveda));
-    if (const char* n = m.nazev ? m.nazev : m.napoveda) w->setAccessibleName(QString::fromUtf8(n));
     if (!m.radky.empty()) {
         QStringList radky;
         for (std::string_view r : m.radky) radky << q(r);
@@ -232,6 +230,10 @@ QLabel* obrazek(QWidget* rodic, const char* jmeno, QRect r, const char* soubor) 
     return l;
 }
 
-void nazev(QWidget* w, std::string_view text) { w->setAccessibleName(q(text)); }
+void popis(QWidget* w, const kravalon::popis::Prvek& p) {
+    if (!p.napoveda.empty()) w->setToolTip(q(p.napoveda));
+    if (!p.nazev.empty()) w->setAccessibleName(q(p.nazev));
+    if (!p.popis.empty()) w->setAccessibleDescription(q(p.popis));
+}
 
 }  // namespace vzhled

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/popis_okna.h"
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -48,7 +50,7 @@ inline const QColor cervena{0xFF, 0x00, 0x00}, zelena{0x00, 0x80, 0x00}, kastano
     limetkova{0x00, 0xFF, 0x00}, modrozelena{0x00, 0x80, 0x80}, seda{0x80, 0x80, 0x80};
 
 // Name, caption, default font, palette, button-face background and client size of a window.
-void priprav(QWidget* okno, const char* jmeno, std::string_view nadpis, QSize klient);
+void priprav(QWidget* okno, const kravalon::popis::OknoPopis& popis, QSize klient);
 // Puts a window in the middle of the screen, in the same place at every showing.
 void naStred(QWidget* okno);
 
@@ -61,8 +63,8 @@ QLabel* popisek(QWidget* rodic, const char* jmeno, QPoint kde, const QString& te
 // than the rectangle, the letters are set closer so that nothing is cut off.
 QLabel* popisek(QWidget* rodic, const char* jmeno, QRect r, const QString& text, const QFont& f,
                 const QColor& barva, Qt::Alignment zarovnani);
-// A label that looks like a web link: hand pointer and a hint; clicking it does nothing.
-void odkaz(QLabel* l, const QString& napoveda);
+// A label that looks like a web link: hand pointer and the hint of `p`; clicking it does nothing.
+void odkaz(QLabel* l, const kravalon::popis::Prvek& p);
 
 struct Memo {
     const char* jmeno;
@@ -74,8 +76,6 @@ struct Memo {
     bool jenCteni = true;
     bool ramecek = true;
     QColor text = cerna;
-    const char* napoveda = nullptr;  // the hint, also what a screen reader calls the pane
-    const char* nazev = nullptr;     // what a screen reader calls a pane without a hint
 };
 QPlainTextEdit* memo(QWidget* rodic, const Memo& m);
 // The same for a pane made by the caller (of a class of its own).
@@ -85,7 +85,7 @@ QPushButton* tlacitko(QWidget* rodic, const char* jmeno, QRect r, std::string_vi
 QFrame* bevel(QWidget* rodic, const char* jmeno, QRect r, bool vyvyseny = false);
 // A picture from the data folder, shown at its rectangle.
 QLabel* obrazek(QWidget* rodic, const char* jmeno, QRect r, const char* soubor);
-// What a screen reader calls a control that has no text of its own to be read by.
-void nazev(QWidget* w, std::string_view text);
+// A control's hint, and what a screen reader calls it and says of it, as the chrome table has them.
+void popis(QWidget* w, const kravalon::popis::Prvek& p);
 
 }  // namespace vzhled

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/texty.h"
+#include "ui/popis_okna.h"
 #include "ui/text/terminal.h"
 #include "ui/text/zalomeni.h"
 
@@ -11,42 +12,38 @@ namespace kravalon {
 namespace {
 
 constexpr int nejmensiSirka = 80, nejmensiVyska = 24;
-constexpr std::u32string_view vyzva = U"Příkaz >> ";
 constexpr std::u32string_view maly = U"Zvětši terminál aspoň na 80 × 24 znaků (F10 hru ukončí).";
 
-// The school's panel and the status bar, as in the window.
-constexpr std::array<std::u32string_view, 4> skola = {U"Střední průmyslová škola", U"elektrotechnická a strojní",
-                                                     U"Kravalov, Školní 13", U"www.kravak.cz"};
-constexpr std::u32string_view stav1 = U"© 2002 - 2003  Vilém Kvelt";
-constexpr std::u32string_view stav2 = U"Další hry a programy najdete na www.kvelt-software.cz";
+// A text of the chrome table as the screen draws it.
+std::u32string text(std::string_view jmeno) { return znaky(popis::hlavni(jmeno).text); }
+std::u32string z(std::string_view t) { return znaky(t); }
 
-struct PolozkaMenu {
-    std::u32string_view text, klavesa;
-    Polozka polozka;
-    bool oddelovac = false;
-};
-const std::vector<PolozkaMenu> menuAkce = {
-    {U"Nová hra", U"F5", Polozka::Novhra1},
-    {U"Načíst uloženou hru", U"F3", Polozka::Nastuloenouhru1},
-    {U"Uložit stávající hru", U"F2", Polozka::Uloitstvajchru1},
-    {U"", U"", Polozka::Konec1, true},
-    {U"Konec", U"F10", Polozka::Konec1},
-};
-const std::vector<PolozkaMenu> menuDalsi = {
-    {U"Nápověda", U"F1", Polozka::napov},
-    {U"About", U"F8", Polozka::About1},
-    {U"", U"", Polozka::napov, true},
-    {U"Příběh", U"F4", Polozka::Pbh1},
-    {U"Příkazy", U"F6", Polozka::Pkazy1},
-};
-const std::vector<PolozkaMenu>* const menus[] = {&menuAkce, &menuDalsi};
-constexpr std::u32string_view nazvyMenu[] = {U"Akce", U"Další"};
-constexpr int xMenu[] = {1, 7};
+const std::u32string& vyzvaRadku() {
+    static const std::u32string v = text(popis::vyzva) + U" ";
+    return v;
+}
+
+// The drop-down's x position of each menu of the bar: " Akce  Další".
+int xMenu(std::size_t m) {
+    int x = 1;
+    for (std::size_t i = 0; i < m; ++i) x += static_cast<int>(znaky(popis::nabidky[i].text()).size()) + 2;
+    return x;
+}
 
 std::u32string mezery(std::size_t n) { return std::u32string(n, U' '); }
 
 bool ctrl(const Klavesa& k, char pismeno) {
     return k.druh == Klavesa::psani && k.znak == static_cast<char32_t>(pismeno - 'a' + 1);
+}
+
+// The menu that Alt and its marked letter opens, in either case; -1 for none.
+int altMenu(const Klavesa& k) {
+    if (k.druh != Klavesa::alt) return -1;
+    for (std::size_t i = 0; i < popis::nabidky.size(); ++i) {
+        const char32_t a = static_cast<unsigned char>(popis::nabidky[i].alt());
+        if (k.znak == a || k.znak == a + (U'a' - U'A')) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -129,18 +126,13 @@ void Obrazovka::klavesa(const Klavesa& k) {
     } else if (menu_ >= 0) {
         menuKlavesa(k);
     } else if (k.druh == Klavesa::funkce) {
-        constexpr std::pair<int, Polozka> fKlavesy[] = {
-            {1, Polozka::napov}, {2, Polozka::Uloitstvajchru1}, {3, Polozka::Nastuloenouhru1},
-            {4, Polozka::Pbh1},  {5, Polozka::Novhra1},         {6, Polozka::Pkazy1},
-            {8, Polozka::About1},
-        };
-        for (const auto& [f, p] : fKlavesy)
-            if (k.cislo == f) spustMenu(p);
+        // The menu's keys; F10 (Konec) is taken above in every state, F9 opens the menu bar.
+        for (const popis::Nabidka& n : popis::nabidky)
+            for (const popis::PolozkaMenu& m : n.polozky)
+                if (!m.oddelovac() && m.fKlavesa() == k.cislo) spustMenu(m.polozka);
         if (k.cislo == 9) otevriMenu(0);
-    } else if (k.druh == Klavesa::alt && (k.znak == U'a' || k.znak == U'A')) {
-        otevriMenu(0);
-    } else if (k.druh == Klavesa::alt && (k.znak == U'd' || k.znak == U'D')) {
-        otevriMenu(1);
+    } else if (altMenu(k) >= 0) {
+        otevriMenu(altMenu(k));
     } else if (k.druh == Klavesa::enter) {
         if (!hra_.okno.Edit1.readOnly) historie_.pridej(utf8(radek_));
         volej([&] { hra_.Edit1KeyPress(U'\r'); });
@@ -208,26 +200,24 @@ void Obrazovka::otevriMenu(int m) {
 }
 
 void Obrazovka::dalsiPolozka(int smer) {
-    const auto& polozky = *menus[menu_];
+    const auto& polozky = popis::nabidky[static_cast<std::size_t>(menu_)].polozky;
     const int n = static_cast<int>(polozky.size());
     for (int i = 0; i < n; ++i) {
         polozka_ = (polozka_ + smer + n) % n;
-        const PolozkaMenu& p = polozky[static_cast<std::size_t>(polozka_)];
-        if (!p.oddelovac && hra_.povoleno(p.polozka)) return;
+        const popis::PolozkaMenu& p = polozky[static_cast<std::size_t>(polozka_)];
+        if (!p.oddelovac() && hra_.povoleno(p.polozka)) return;
     }
 }
 
 void Obrazovka::menuKlavesa(const Klavesa& k) {
-    const auto& polozky = *menus[menu_];
+    const auto& polozky = popis::nabidky[static_cast<std::size_t>(menu_)].polozky;
     vse_ = true;  // the drop-down covers the panes
     if (k.druh == Klavesa::escape || (k.druh == Klavesa::funkce && k.cislo == 9)) {
         menu_ = -1;
     } else if (k.druh == Klavesa::vlevo || k.druh == Klavesa::vpravo || k.druh == Klavesa::tabulator) {
-        otevriMenu(1 - menu_);
-    } else if (k.druh == Klavesa::alt && (k.znak == U'a' || k.znak == U'A')) {
-        otevriMenu(0);
-    } else if (k.druh == Klavesa::alt && (k.znak == U'd' || k.znak == U'D')) {
-        otevriMenu(1);
+        otevriMenu((menu_ + 1) % static_cast<int>(popis::nabidky.size()));
+    } else if (altMenu(k) >= 0) {
+        otevriMenu(altMenu(k));
     } else if (k.druh == Klavesa::nahoru) {
         dalsiPolozka(-1);
     } else if (k.druh == Klavesa::dolu) {
@@ -272,7 +262,7 @@ void Obrazovka::rozloz() {
     r.vidisRam = {y0, L + sirkaVychodu, hv, M - sirkaVychodu};
     r.inventarRam = {y0, L + M, n, R};
     // The maker's line and the school's panel under VIDÍŠ, each where it fits whole.
-    if (y0 + hv <= ye && M >= static_cast<int>(znaky(texty::firma).size())) r.firmaY = y0 + hv;
+    if (y0 + hv <= ye && M >= static_cast<int>(text(popis::firma).size())) r.firmaY = y0 + hv;
     if (y0 + hv + 6 <= ye) r.skolaRam = {y0 + hv + 1, L, 6, M};
     const auto vnitrek = [](const Obdelnik& o) { return Obdelnik{o.y + 1, o.x + 1, o.h - 2, o.w - 2}; };
     r.popis = vnitrek(r.popisRam);
@@ -351,61 +341,68 @@ void Obrazovka::kresliVse() {
     kresliRam(r.popisRam, {}, Barva::popis, Barva::popis);
     kresliRam(r.logRam, {}, Barva::log, Barva::log);
     kresliRam(r.vychodyRam, {}, Barva::zakladni, Barva::zakladni);
-    kresliRam(r.vidisRam, U"VIDÍŠ", Barva::zakladni, Barva::nadpis);
-    kresliRam(r.inventarRam, U"INVENTÁŘ", Barva::zakladni, Barva::nadpis);
+    kresliRam(r.vidisRam, text(popis::nadpisVidis), Barva::zakladni, Barva::nadpis);
+    kresliRam(r.inventarRam, text(popis::nadpisInventar), Barva::zakladni, Barva::nadpis);
     if (r.firmaY >= 0) {
         kresliRadky({r.firmaY, r.vychodyRam.x, 1, r.vychodyRam.w + r.vidisRam.w},
-                    {znaky(texty::firma)}, 0, Barva::firma, true);
+                    {text(popis::firma)}, 0, Barva::firma, true);
     }
     if (r.skolaRam.h > 0) {
         kresliRam(r.skolaRam, {}, Barva::zakladni, Barva::zakladni);
-        kresliRadky(r.skola, {skola.begin(), skola.end()}, 0, Barva::zakladni, true);
+        std::vector<std::u32string> skola;
+        for (const std::string_view jmeno : popis::skola) skola.push_back(text(jmeno));
+        kresliRadky(r.skola, skola, 0, Barva::zakladni, true);
     }
     // The status bar's three panels; the middle one only where it fits whole.
-    std::u32string stav = U" " + std::u32string(stav1);
-    const std::u32string verze = znaky(texty::verze) + U" ";
+    std::u32string stav = U" " + text(popis::stavovyRadek[0]);
+    const std::u32string stav2 = text(popis::stavovyRadek[1]);
+    const std::u32string verze = text(popis::stavovyRadek[2]) + U" ";
     const std::size_t w = static_cast<std::size_t>(r.w);
-    if (stav.size() + stav2.size() + verze.size() + 6 <= w) stav += U"  │  " + std::u32string(stav2);
+    if (stav.size() + stav2.size() + verze.size() + 6 <= w) stav += U"  │  " + stav2;
     stav.append(w - stav.size() - verze.size(), U' ');
     stav += verze;
     p_.pis(r.h - 1, 0, stav, Barva::lista);
 }
 
 void Obrazovka::kresliMenu() {
-    std::u32string lista = U" " + std::u32string(nazvyMenu[0]) + U"  " + std::u32string(nazvyMenu[1]);
-    const std::u32string nazev = U"Kravalon 3 ";
+    std::u32string lista;
+    for (const popis::Nabidka& n : popis::nabidky) lista += (lista.empty() ? U" " : U"  ") + znaky(n.text());
+    const std::u32string nazev = z(popis::nadpisHlavniho) + U" ";
     lista.append(static_cast<std::size_t>(r_.w) - lista.size() - nazev.size(), U' ');
     lista += nazev;
     p_.pis(0, 0, lista, Barva::lista);
     if (menu_ < 0) return;
     const auto m = static_cast<std::size_t>(menu_);
-    p_.pis(0, xMenu[m] - 1, U" " + std::u32string(nazvyMenu[m]) + U" ", Barva::listaVybrana);
+    p_.pis(0, xMenu(m) - 1, U" " + znaky(popis::nabidky[m].text()) + U" ", Barva::listaVybrana);
     // The drop-down: each item with its key on the right, greyed when the core disables it.
-    const auto& polozky = *menus[m];
+    const auto& polozky = popis::nabidky[m].polozky;
+    const int x = xMenu(m);
     const std::size_t sirka = 30;
-    p_.pis(1, xMenu[m] - 1, U"┌" + std::u32string(sirka, U'─') + U"┐", Barva::lista);
+    p_.pis(1, x - 1, U"┌" + std::u32string(sirka, U'─') + U"┐", Barva::lista);
     int y = 2;
     for (std::size_t i = 0; i < polozky.size(); ++i, ++y) {
-        const PolozkaMenu& pm = polozky[i];
-        if (pm.oddelovac) {
-            p_.pis(y, xMenu[m] - 1, U"├" + std::u32string(sirka, U'─') + U"┤", Barva::lista);
+        const popis::PolozkaMenu& pm = polozky[i];
+        if (pm.oddelovac()) {
+            p_.pis(y, x - 1, U"├" + std::u32string(sirka, U'─') + U"┤", Barva::lista);
             continue;
         }
-        std::u32string t = U" " + std::u32string(pm.text);
-        t.append(sirka - t.size() - pm.klavesa.size() - 1, U' ');
-        t += std::u32string(pm.klavesa) + U" ";
+        const std::u32string klavesa = z(pm.klavesa);
+        std::u32string t = U" " + z(pm.text);
+        t.append(sirka - t.size() - klavesa.size() - 1, U' ');
+        t += klavesa + U" ";
         const Barva b = static_cast<int>(i) == polozka_ ? Barva::listaVybrana
                         : hra_.povoleno(pm.polozka)     ? Barva::lista
                                                         : Barva::listaSeda;
-        p_.pis(y, xMenu[m] - 1, U"│", Barva::lista);
-        p_.pis(y, xMenu[m], t, b);
-        p_.pis(y, xMenu[m] + static_cast<int>(sirka), U"│", Barva::lista);
+        p_.pis(y, x - 1, U"│", Barva::lista);
+        p_.pis(y, x, t, b);
+        p_.pis(y, x + static_cast<int>(sirka), U"│", Barva::lista);
     }
-    p_.pis(y, xMenu[m] - 1, U"└" + std::u32string(sirka, U'─') + U"┘", Barva::lista);
+    p_.pis(y, x - 1, U"└" + std::u32string(sirka, U'─') + U"┘", Barva::lista);
 }
 
 void Obrazovka::kresliPrikaz() {
     const int y = r_.h - 2;
+    const std::u32string& vyzva = vyzvaRadku();
     const auto w = static_cast<std::size_t>(r_.w) - vyzva.size() - 1;
     // The part of the line around the cursor that fits.
     if (kurzor_ < radekOd_) radekOd_ = kurzor_;
@@ -537,7 +534,7 @@ template <class F> bool Obrazovka::modalni(Prekryv& o, F&& naKlavesu) {
 }
 
 bool Obrazovka::otazka(std::string_view text) {
-    Prekryv o{U"Confirm", {znaky(text)}, true, {U"Yes", U"No"}, 0, 0};
+    Prekryv o{z(popis::nadpisOtazky), {znaky(text)}, true, {z(popis::ano), z(popis::ne)}, 0, 0};
     bool ano = false;
     modalni(o, [&](const Klavesa& k) {
         const char32_t z = k.druh == Klavesa::psani ? k.znak : 0;
@@ -561,7 +558,7 @@ bool Obrazovka::otazka(std::string_view text) {
 }
 
 void Obrazovka::chyba(std::string_view zprava) {
-    Prekryv o{U"Kravalon", {znaky(zprava)}, true, {U"OK"}, 0, 0};
+    Prekryv o{z(popis::nadpisChyby), {znaky(zprava)}, true, {z(popis::ok)}, 0, 0};
     modalni(o, [&](const Klavesa& k) {
         return k.druh == Klavesa::enter || k.druh == Klavesa::escape || (k.druh == Klavesa::psani && k.znak == U' ');
     });
@@ -569,13 +566,7 @@ void Obrazovka::chyba(std::string_view zprava) {
 
 void Obrazovka::vedlejsi(Vedlejsi okno) {
     // Each window with the button that closes it in the window; the help has none.
-    std::u32string tlacitko;
-    switch (okno) {
-        case Vedlejsi::pribeh: tlacitko = U"Už je mi to jasný"; break;
-        case Vedlejsi::prikazy: tlacitko = U"Budu si to pamatovat"; break;
-        case Vedlejsi::about: tlacitko = U"Tak fajn"; break;
-        case Vedlejsi::napoveda: break;
-    }
+    const std::u32string tlacitko = z(popis::okno(okno).tlacitko);
     const auto radky = radkyOkna(hra_, okno);
     if (!radky) return;
     Prekryv o;
@@ -592,7 +583,7 @@ void Obrazovka::vedlejsi(Vedlejsi okno) {
 
 void Obrazovka::posledni() {
     posledniOkno_ = Prekryv{};
-    posledniOkno_.nadpis = znaky(texty::nadpisPosledni);
+    posledniOkno_.nadpis = z(popis::posledniOkno().nadpis);
     for (const std::string& r : radkyPosledniho()) posledniOkno_.radky.push_back(znaky(r));
     posledniOkno_.stred = true;
     posledni_ = true;

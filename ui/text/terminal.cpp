@@ -8,6 +8,7 @@
 
 #include "game/text.h"
 #include "game/texty.h"
+#include "ui/popis_okna.h"
 #include "ui/text/zalomeni.h"
 
 namespace kravalon {
@@ -24,7 +25,6 @@ constexpr MenuPrikaz menuPrikazy[] = {
     {":pribeh", Polozka::Pbh1},    {":prikazy", Polozka::Pkazy1},
 };
 
-constexpr std::string_view vyzva = "Příkaz >> ";
 constexpr std::string_view jakZacit = "Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.";
 
 // Output that did not reach standard output: one line on standard error, and the status.
@@ -53,6 +53,7 @@ int Terminal::beh() {
     if (!out_) return chybaZapisu();
 
     while (!zavreno_) {
+        static const std::string vyzva = popis::hlavni(popis::vyzva).text + " ";
         const std::optional<std::string> radek = in_.prikaz(vyzva);
         if (!radek) {
             if (in_.chyba()) return chybaVstupu();
@@ -150,14 +151,14 @@ void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>
 }
 
 bool Terminal::otazka(std::string_view text) {
-    vypis("[Confirm] " + std::string(text) + " (a/n)");
+    vypis("[" + std::string(popis::nadpisOtazky) + "] " + std::string(text) + " (a/n)");
     out_ << std::flush;
     const std::optional<std::string> odpoved = in_.odpoved();
     return odpoved == "a" || odpoved == "ano";
 }
 
 void Terminal::chyba(std::string_view zprava) {
-    vypis("[Kravalon] " + std::string(zprava));
+    vypis("[" + std::string(popis::nadpisChyby) + "] " + std::string(zprava));
     out_ << std::flush;
 }
 
@@ -166,19 +167,11 @@ void Terminal::vedlejsi(Vedlejsi okno) {
 }
 
 void Terminal::posledni() {
-    vypisOkno(texty::nadpisPosledni, radkyPosledniho());
+    vypisOkno(popis::posledniOkno().nadpis, radkyPosledniho());
     posledniOtevreno_ = true;
 }
 
-std::string_view nadpisOkna(Vedlejsi okno) {
-    switch (okno) {
-        case Vedlejsi::pribeh: return texty::nadpisPribeh;
-        case Vedlejsi::prikazy: return texty::nadpisPrikazy;
-        case Vedlejsi::napoveda: return texty::nadpisNapoveda;
-        case Vedlejsi::about: return texty::nadpisAbout;
-    }
-    return {};
-}
+std::string_view nadpisOkna(Vedlejsi okno) { return popis::okno(okno).nadpis; }
 
 std::optional<std::vector<std::string>> radkyOkna(Hra& hra, Vedlejsi okno) {
     switch (okno) {
@@ -198,7 +191,7 @@ std::optional<std::vector<std::string>> radkyOkna(Hra& hra, Vedlejsi okno) {
 
 std::vector<std::string> radkyPosledniho() {
     std::vector<std::string> radky(texty::konec.begin(), texty::konec.end());
-    radky.push_back("Heslo: " + std::string(texty::heslo));
+    radky.push_back(popis::prvek("posledni_form", "Label1").text + " " + std::string(texty::heslo));
     radky.insert(radky.end(), texty::soutez.begin(), texty::soutez.end());
     return radky;
 }
