@@ -46,6 +46,9 @@ constexpr int kratky = -1;     // an item file with fewer than 72 bytes
 constexpr int obsazeno = -2;   // the lock stayed with another instance
 constexpr int neniSoubor = -3; // a save file that is no regular file
 
+// Locked in place of the folder where the folder cannot be locked; there only while held.
+constexpr const char* zamek = "save.lock";
+
 [[noreturn]] void selhani(int cislo) { throw Selhani{cislo}; }
 
 // Lets the test hook refuse a step.
@@ -61,14 +64,19 @@ class Slozka {
 public:
     explicit Slozka(const std::string& cesta) : cesta_(cesta.empty() ? "." : cesta) {}
     ~Slozka() {
-        if (fd_ >= 0) ::close(fd_);  // releases the lock
+        odemkni();
+        if (fd_ >= 0) ::close(fd_);  // releases the folder's lock
     }
     Slozka(const Slozka&) = delete;
     Slozka& operator=(const Slozka&) = delete;
 
-    // Opens the folder and takes its lock, LOCK_EX or LOCK_SH, waiting a bounded time for it.
-    // A file system that cannot lock at all is used unlocked, as it always was.
-    void zamkni(int druh) {
+    // Opens the folder and takes the slot's lock, for a save (`vyhradne`) or a load, waiting a
+    // bounded time for it. The lock is a flock on the folder; where the folder cannot be
+    // flock'ed (an exclusive flock on NFS wants a file open for writing, and a folder opens
+    // only for reading), a lock file in the folder is locked with fcntl instead. Every
+    // instance on one file system makes the same choice, since a load too tries for the
+    // exclusive lock first. A file system that cannot lock at all is used unlocked.
+    void zamkni(bool vyhradne) {
         do fd_ = ::open(cesta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0) selhani(errno);
@@ -76,15 +84,15 @@ public:
         for (;;) {
             int e = 0;
             if (const Zasah& z = zasah()) e = z(Udalost{Krok::zamceni, ""});
-            if (e == 0) {
-                if (::flock(fd_, druh | LOCK_NB) == 0) return;
-                e = errno;
+            if (e == 0) e = zamkniSlozku(vyhradne);
+            if (e == 0 || e == EINTR) {
+                if (e == 0) return;
+                continue;
             }
-            if (e == EINTR) continue;
-            if (e != EWOULDBLOCK) return;
-            if (std::chrono::steady_clock::now() >= konec) selhani(obsazeno);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (e != EWOULDBLOCK) break;
+            pockej(konec);
         }
+        zamkniSoubor(vyhradne, konec);
     }
     bool otevrena() const { return fd_ >= 0; }
     int fd() const { return fd_; }
@@ -92,11 +100,37 @@ public:
         return cesta_ + (cesta_.back() == '/' ? "" : "/") + std::string(soubor);
     }
 
-    bool existuje(std::string_view soubor) const {
-        struct stat st;
+    // What is at `soubor`: its lstat, or false when nothing is.
+    bool stav(std::string_view soubor, struct stat& st) const {
         if (::fstatat(fd_, std::string(soubor).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
         if (errno == ENOENT || errno == ENOTDIR) return false;
         selhani(errno);
+    }
+    // A regular file is at `soubor`: only such a file is part of a slot or marks a commit.
+    bool jeSoubor(std::string_view soubor) const {
+        struct stat st;
+        return stav(soubor, st) && S_ISREG(st.st_mode);
+    }
+    // A file of the slot that may not be written is not replaced either: the save stops with
+    // "File access denied." as writing into it would. A link is replaced, never followed.
+    void smiPrepsat(std::string_view soubor) const {
+        if (!jeSoubor(soubor)) return;
+        if (::faccessat(fd_, std::string(soubor).c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) selhani(errno);
+    }
+    // A folder left at a name the save needs for a file, by accident or on purpose: removed
+    // when it is empty, otherwise moved aside (its contents kept) under a name of its own.
+    void odklidSlozku(std::string_view soubor) const {
+        struct stat st;
+        if (!stav(soubor, st) || !S_ISDIR(st.st_mode)) return;
+        const std::string jmeno(soubor);
+        if (::unlinkat(fd_, jmeno.c_str(), AT_REMOVEDIR) == 0) return;
+        if (errno != ENOTEMPTY && errno != EEXIST) selhani(errno);
+        for (int i = 1; i < 100; ++i) {
+            const std::string stranou = jmeno + ".stray" + (i > 1 ? std::to_string(i) : "");
+            if (::renameat2(fd_, jmeno.c_str(), fd_, stranou.c_str(), RENAME_NOREPLACE) == 0) return;
+            if (errno != EEXIST) selhani(errno);
+        }
+        selhani(EEXIST);
     }
     void prejmenuj(Krok krok, std::string_view z, std::string_view na) const {
         smi(krok, z);
@@ -111,22 +145,108 @@ public:
     void smaz(std::string_view soubor) const { ::unlinkat(fd_, std::string(soubor).c_str(), 0); }
 
 private:
+    void pockej(std::chrono::steady_clock::time_point konec) const {
+        if (std::chrono::steady_clock::now() >= konec) selhani(obsazeno);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    // 0, or the errno of the flock. A load makes sure the exclusive lock is possible here
+    // before it settles for a shared one.
+    int zamkniSlozku(bool vyhradne) const {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            if (vyhradne || ::flock(fd_, LOCK_SH | LOCK_NB) == 0) return 0;
+            return errno;
+        }
+        if (errno != EWOULDBLOCK || vyhradne) return errno;
+        return ::flock(fd_, LOCK_SH | LOCK_NB) == 0 ? 0 : errno;
+    }
+
+    // The lock file's lock, held on the file that has the name: whoever held the lock before
+    // may have removed the file meanwhile, and a lock on a removed file keeps nobody out.
+    void zamkniSoubor(bool vyhradne, std::chrono::steady_clock::time_point konec) {
+        for (;;) {
+            int e = 0;
+            if (const Zasah& z = zasah()) e = z(Udalost{Krok::zamceni, zamek});
+            int fd = -1;
+            if (e == 0) {
+                fd = ::openat(fd_, zamek, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+                // A load from a folder it may not write to: the lock file as it is, if any.
+                if (fd < 0 && !vyhradne && (errno == EACCES || errno == EROFS || errno == EPERM))
+                    fd = ::openat(fd_, zamek, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) {
+                    // No lock file, and none can be made: nobody saves into this folder.
+                    if (!vyhradne && errno == ENOENT) return;
+                    e = errno;
+                } else {
+                    struct flock l {};
+                    l.l_type = vyhradne ? F_WRLCK : F_RDLCK;
+                    l.l_whence = SEEK_SET;
+                    int r = ::fcntl(fd, F_OFD_SETLK, &l);
+                    if (r != 0 && errno == EINVAL) r = ::fcntl(fd, F_SETLK, &l);  // a kernel without them
+                    if (r != 0) e = errno == EACCES ? EWOULDBLOCK : errno;
+                }
+            }
+            if (e == 0) {
+                struct stat drzeny, jmeno;
+                if (::fstat(fd, &drzeny) == 0 && ::fstatat(fd_, zamek, &jmeno, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    drzeny.st_dev == jmeno.st_dev && drzeny.st_ino == jmeno.st_ino) {
+                    zamek_ = fd;
+                    vyhradne_ = vyhradne;
+                    return;
+                }
+                ::close(fd);
+                continue;
+            }
+            if (fd >= 0) ::close(fd);
+            if (e == EINTR) continue;
+            if (e != EWOULDBLOCK && e != EAGAIN) return;  // no lock works here: unlocked, as ever
+            pockej(konec);
+        }
+    }
+
+    // Lets the lock file go. Its last holder removes it, while it still holds it, so that
+    // only a crash leaves it behind (and the next holder removes it then).
+    void odemkni() {
+        if (zamek_ < 0) return;
+        struct flock l {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        if (vyhradne_ || ::fcntl(zamek_, F_OFD_SETLK, &l) == 0) ::unlinkat(fd_, zamek, 0);
+        ::close(std::exchange(zamek_, -1));
+    }
+
     std::string cesta_;
     int fd_ = -1;
+    int zamek_ = -1;  // the lock file, where the folder cannot be locked
+    bool vyhradne_ = false;
 };
 
 class Soubor {
 public:
     // A temporary file of a save, made new: whatever has its name (a stale file, a symlink or
-    // a hard link planted there) is removed first, and the file is created exclusively, so no
-    // write ever goes through a link to a file outside the slot.
-    static Soubor novy(const Slozka& slozka, std::string_view jmeno) {
+    // a hard link planted there, an empty folder) is removed first, and the file is created
+    // exclusively, so no write ever goes through a link to a file outside the slot. It gets
+    // the mode (and where it may, the owner) of the file `nahradi` it will replace.
+    static Soubor novy(const Slozka& slozka, std::string_view jmeno, std::string_view nahradi) {
         Soubor f(jmeno);
         smi(Krok::otevreni, f.jmeno_);
+        slozka.odklidSlozku(f.jmeno_);
         if (::unlinkat(slozka.fd(), f.jmeno_.c_str(), 0) != 0 && errno != ENOENT) selhani(errno);
-        do f.fd_ = ::openat(slozka.fd(), f.jmeno_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        struct stat puvodni;
+        const bool je = slozka.stav(nahradi, puvodni) && S_ISREG(puvodni.st_mode);
+        const mode_t rezim = je ? (puvodni.st_mode & 0777) : 0666;
+        do f.fd_ = ::openat(slozka.fd(), f.jmeno_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rezim);
         while (f.fd_ < 0 && errno == EINTR);
         if (f.fd_ < 0) selhani(errno);
+        if (je) {
+            // The creation mask may have taken bits away; another owner is kept where this
+            // user may give the file to it (root, or a group of its own).
+            if (::fchmod(f.fd_, rezim) != 0) selhani(errno);
+            struct stat novy;
+            if (::fstat(f.fd_, &novy) == 0 && (novy.st_uid != puvodni.st_uid || novy.st_gid != puvodni.st_gid) &&
+                ::fchown(f.fd_, puvodni.st_uid, puvodni.st_gid) != 0)
+                (void)!::fchown(f.fd_, static_cast<uid_t>(-1), puvodni.st_gid);
+        }
         return f;
     }
     // A save file to read, through the program's file reader: opened without blocking (a
@@ -183,17 +303,22 @@ private:
     int fd_ = -1;
 };
 
-void zapisCely(const Slozka& slozka, std::string_view jmeno, std::string_view obsah) {
-    Soubor f = Soubor::novy(slozka, jmeno);
+void zapisCely(const Slozka& slozka, std::string_view jmeno, std::string_view nahradi, std::string_view obsah) {
+    Soubor f = Soubor::novy(slozka, jmeno, nahradi);
     f.zapis(obsah);
     f.synchronizuj();
     f.zavri();
 }
 
-// Finishes a save that was committed but interrupted before its files were in place.
+// Finishes a save that was committed but interrupted before its files were in place. Only a
+// regular file marks the commit: anything else at its name was never written by a save.
 void dokonci(const Slozka& slozka) {
-    if (!slozka.existuje(potvrzenaMistnost)) return;
-    if (slozka.existuje(novePredmety))
+    if (!slozka.jeSoubor(potvrzenaMistnost)) {
+        slozka.odklidSlozku(potvrzenaMistnost);
+        slozka.smaz(potvrzenaMistnost);
+        return;
+    }
+    if (slozka.jeSoubor(novePredmety))
         slozka.prejmenuj(Krok::presunPredmetu, novePredmety, souborPredmetu);
     slozka.prejmenuj(Krok::presunMistnosti, potvrzenaMistnost, souborMistnosti);
     slozka.synchronizuj();
@@ -232,8 +357,11 @@ std::chrono::milliseconds nastavCekani(std::chrono::milliseconds c) { return std
 void uloz(const std::string& cesta, const Pozice& pozice) {
     Slozka slozka(cesta);
     try {
-        slozka.zamkni(LOCK_EX);
+        slozka.zamkni(true);
+        for (const char* f : {souborPredmetu, souborMistnosti}) slozka.smiPrepsat(f);
         dokonci(slozka);
+        // A folder at a slot name: the renames below could not replace it.
+        for (const char* f : {souborPredmetu, souborMistnosti}) slozka.odklidSlozku(f);
 
         std::string predmety(delkaPredmetu, '\0');
         for (std::size_t i = 0; i < pocetZaznamu; ++i) {
@@ -241,8 +369,8 @@ void uloz(const std::string& cesta, const Pozice& pozice) {
             for (std::size_t b = 0; b < 4; ++b) predmety[4 * i + b] = static_cast<char>(v >> (8 * b));
         }
         try {
-            zapisCely(slozka, novePredmety, predmety);
-            zapisCely(slozka, rozepsanaMistnost, pozice.mistnost);
+            zapisCely(slozka, novePredmety, souborPredmetu, predmety);
+            zapisCely(slozka, rozepsanaMistnost, souborMistnosti, pozice.mistnost);
             slozka.prejmenuj(Krok::potvrzeni, rozepsanaMistnost, potvrzenaMistnost);
         } catch (const Selhani&) {
             slozka.smaz(novePredmety);
@@ -262,11 +390,11 @@ void uloz(const std::string& cesta, const Pozice& pozice) {
 Pozice nacti(const std::string& cesta) {
     Slozka slozka(cesta);
     try {
-        slozka.zamkni(LOCK_SH);
+        slozka.zamkni(false);
         std::string_view jmenoPredmetu = souborPredmetu, jmenoMistnosti = souborMistnosti;
-        if (slozka.existuje(potvrzenaMistnost)) {
+        if (slozka.jeSoubor(potvrzenaMistnost)) {
             jmenoMistnosti = potvrzenaMistnost;
-            if (slozka.existuje(novePredmety)) jmenoPredmetu = novePredmety;
+            if (slozka.jeSoubor(novePredmety)) jmenoPredmetu = novePredmety;
         }
 
         Pozice p;

@@ -6,8 +6,14 @@
 // Several instances of the game may share one folder. A save holds an exclusive lock on the
 // folder (flock on the folder itself, so no lock file is left behind) from before it finishes
 // an interrupted save until its last rename; a load holds a shared lock while it reads both
-// files. Whoever finds the lock taken waits for it a few seconds, then gives up with
-// "File access denied.". On a file system that cannot lock at all, both go on unlocked.
+// files. Where the folder cannot be flock'ed (NFS), the lock is an fcntl lock on the file
+// "save.lock" in the folder, which its last holder removes. Whoever finds the lock taken
+// waits for it a few seconds, then gives up with "File access denied.". On a file system
+// that cannot lock at all, both go on unlocked.
+//
+// The slot's files keep what the player gave them: a slot file that may not be written is
+// not replaced either (the save ends with "File access denied."), and a replaced file keeps
+// its mode.
 #pragma once
 #include <array>
 #include <chrono>
@@ -50,7 +56,8 @@ public:
 // Writes the slot in `slozka` (which must exist). Whatever fails, the slot stays one whole game:
 // the previous one, or the new one when only the steps after the commit failed (the renames
 // that put the files in place, the folder syncs). The temporary files are always made new:
-// a stale one, or a link planted at its name, is removed first, never written through.
+// a stale one, or a link planted at its name, is removed first, never written through. A
+// folder at any name of the slot is removed when empty, else moved aside to NAME.stray.
 void uloz(const std::string& slozka, const Pozice& pozice);
 // Reads the slot in `slozka`: the first 72 bytes of the item file, and the room file up to
 // its first CR, byte 26 or end, within its first `delkaMistnosti` bytes. Nothing else is

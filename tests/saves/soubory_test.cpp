@@ -4,9 +4,15 @@
 #include <poll.h>
 #include <sys/file.h>
 
+#include <grp.h>
+#include <pwd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
+#include <functional>
+#include <optional>
 
 #include "saves/soubory.h"
 #include "tests/saves/slozka.h"
@@ -301,6 +307,165 @@ TEST(Slot, LinksPlantedAtTheSlotsNamesAreReplacedNeverWrittenThrough) {
     }
 }
 
+// Runs `f` in a child process as a user whom file modes bind: this one, or the user "nobody"
+// where the tests run as root, which ignores modes (the folder is given to that user first).
+// Returns what `f` found wrong ("" when nothing), or nullopt when there is no such user.
+std::optional<std::string> jakoUzivatel(const DocasnaSlozka& s, const std::function<std::string()>& f) {
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (uid == 0) {
+        const passwd* pw = ::getpwnam("nobody");
+        if (!pw || pw->pw_uid == 0) return std::nullopt;
+        uid = pw->pw_uid;
+        gid = pw->pw_gid;
+        if (::chown(s.cesta().c_str(), uid, gid) != 0) return "chown of the folder: " + std::string(std::strerror(errno));
+    }
+    int roura[2];
+    if (::pipe(roura) != 0) return "pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(roura[0]);
+        std::string zprava;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) {
+            zprava = "could not become the user";
+        } else {
+            try {
+                zprava = f();
+            } catch (const std::exception& e) {
+                zprava = std::string("threw: ") + e.what();
+            }
+        }
+        (void)!::write(roura[1], zprava.data(), zprava.size());
+        ::_exit(0);
+    }
+    ::close(roura[1]);
+    std::string zprava;
+    char b[256];
+    for (ssize_t n; (n = ::read(roura[0], b, sizeof b)) > 0;) zprava.append(b, static_cast<std::size_t>(n));
+    ::close(roura[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) zprava += " (the child died)";
+    return zprava;
+}
+
+mode_t rezim(const fs::path& f) {
+    struct stat st;
+    return ::lstat(f.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A slot the player protected stays as it is: the save ends with "File access denied.", and
+// the files keep their bytes and modes; a load still gives the protected game.
+TEST(Slot, AProtectedSlotIsNotOverwritten) {
+    struct Pripad {
+        const char* co;
+        mode_t predmety, mistnost, slozka;
+    };
+    const Pripad pripady[] = {
+        {"slot files 0444", 0444, 0444, 0755},
+        {"item file 0444", 0444, 0644, 0755},
+        {"room file 0444", 0644, 0444, 0755},
+        {"folder 0555", 0644, 0644, 0555},
+        {"both", 0444, 0444, 0555},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        DocasnaSlozka s;
+        const auto chyby = jakoUzivatel(s, [&]() -> std::string {
+            std::string chyby;
+            const auto ocekavej = [&](bool plati, const std::string& co) {
+                if (!plati) chyby += co + "; ";
+            };
+            saves::uloz(s.cesta(), stary);
+            const std::string o = s.cti("save_o.sav"), m = s.cti("save_m.sav");
+            ::chmod((s / "save_o.sav").c_str(), p.predmety);
+            ::chmod((s / "save_m.sav").c_str(), p.mistnost);
+            ::chmod(s.cesta().c_str(), p.slozka);
+            std::string text = "saved";
+            try {
+                saves::uloz(s.cesta(), novy);
+            } catch (const saves::Chyba& e) {
+                text = e.what();
+            }
+            ocekavej(text == "File access denied.", "the save ended with: " + text);
+            ocekavej(s.cti("save_o.sav") == o, "the item file changed");
+            ocekavej(s.cti("save_m.sav") == m, "the room file changed");
+            ocekavej(rezim(s / "save_o.sav") == p.predmety, "the item file's mode changed");
+            ocekavej(rezim(s / "save_m.sav") == p.mistnost, "the room file's mode changed");
+            ocekavej(s.soubory() == jenSlot, "other files were left in the folder");
+            ocekavej(saves::nacti(s.cesta()) == stary, "the load did not give the protected game");
+            ::chmod(s.cesta().c_str(), 0755);
+            return chyby;
+        });
+        if (!chyby) GTEST_SKIP() << "no user but root, whom modes do not bind";
+        EXPECT_EQ(*chyby, "");
+    }
+}
+
+// A replaced file keeps the mode the player gave it, whatever the creation mask.
+TEST(Slot, AReplacedFileKeepsItsMode) {
+    const mode_t puvodniMaska = ::umask(077);
+    for (const auto& [predmety, mistnost] : {std::pair<mode_t, mode_t>{0600, 0640}, {0664, 0644}, {0640, 0604}}) {
+        SCOPED_TRACE(std::to_string(predmety) + " " + std::to_string(mistnost));
+        DocasnaSlozka s;
+        saves::uloz(s.cesta(), stary);
+        ::chmod((s / "save_o.sav").c_str(), predmety);
+        ::chmod((s / "save_m.sav").c_str(), mistnost);
+        saves::uloz(s.cesta(), novy);
+        EXPECT_EQ(saves::nacti(s.cesta()), novy);
+        EXPECT_EQ(rezim(s / "save_o.sav"), predmety);
+        EXPECT_EQ(rezim(s / "save_m.sav"), mistnost);
+    }
+    ::umask(puvodniMaska);
+}
+
+// Something other than a save's own file at a name a save uses, a folder above all: a load
+// reads the whole pair, and a save goes through. An empty folder is removed; one with
+// contents is moved aside with them.
+TEST(Slot, AStrayFolderAtAnyNameOfTheSlotIsSteppedAround) {
+    enum class Co { prazdna, plna, fifo };
+    const char* jmena[] = {"save_o.sav.new", "save_m.sav.tmp", "save_m.sav.new", "save_o.sav", "save_m.sav"};
+    for (const char* jmeno : jmena) {
+        for (const Co co : {Co::prazdna, Co::plna, Co::fifo}) {
+            const bool slot = std::string_view(jmeno).size() == 10;  // save_o.sav, save_m.sav
+            if (slot && co == Co::fifo) continue;  // a FIFO in the slot: the error box, elsewhere
+            SCOPED_TRACE(std::string(jmeno) + (co == Co::prazdna ? ": an empty folder" : co == Co::plna ? ": a folder with a file" : ": a FIFO"));
+            DocasnaSlozka s;
+            saves::uloz(s.cesta(), stary);
+            const fs::path f = s / jmeno;
+            fs::remove(f);
+            if (co == Co::fifo) {
+                ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+            } else {
+                fs::create_directory(f);
+                if (co == Co::plna) std::ofstream(f / "poznamka.txt") << "kept";
+            }
+            if (slot) {
+                try {
+                    saves::nacti(s.cesta());
+                    ADD_FAILURE() << "a load of half a slot went through";
+                } catch (const saves::Chyba& e) {
+                    EXPECT_STREQ(e.what(), "File access denied.");
+                }
+            } else {
+                EXPECT_EQ(saves::nacti(s.cesta()), stary);
+            }
+            try {
+                saves::uloz(s.cesta(), novy);
+            } catch (const saves::Chyba& e) {
+                ADD_FAILURE() << "the save failed: " << e.what();
+            }
+            EXPECT_EQ(saves::nacti(s.cesta()), novy);
+            Soubory ocekavane = jenSlot;
+            if (co == Co::plna) {
+                ocekavane.insert(std::string(jmeno) + ".stray");
+                EXPECT_EQ(s.cti(std::string(jmeno) + ".stray/poznamka.txt"), "kept");
+            }
+            EXPECT_EQ(s.soubory(), ocekavane);
+        }
+    }
+}
+
 // --- Two instances on one slot -------------------------------------------------------------------
 
 // One byte at a time between the test and its child processes. A read gives up after a while
@@ -524,6 +689,77 @@ TEST(Slot, AFolderThatCannotBeLockedStillSavesAndLoads) {
         EXPECT_EQ(saves::nacti(s.cesta()), novy);
         EXPECT_EQ(s.soubory(), jenSlot);
     }
+}
+
+// Where the folder cannot be flock'ed (flock answering as NFS does for a folder opened for
+// reading, or a file system without flock), the lock file keeps two instances apart all the
+// same: every save succeeds, every load gives one whole game, and no lock file is left.
+TEST(Slot, WhereTheFolderCannotBeLockedALockFileKeepsTheSlotWhole) {
+    for (const int cislo : {EBADF, ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(cislo);
+        const saves::Zasah bezSlozky = [cislo](const saves::Udalost& u) {
+            return u.krok == Krok::zamceni && u.soubor.empty() ? cislo : 0;
+        };
+        DocasnaSlozka s;
+        saves::uloz(s.cesta(), stary);
+        constexpr int kola = 100;
+        const auto ukladej = [&](const Pozice& hra) {
+            return potomek(bezSlozky, [&] {
+                for (int i = 0; i < kola; ++i) saves::uloz(s.cesta(), hra);
+                return 0;
+            });
+        };
+        const pid_t a = ukladej(novy), b = ukladej(treti);
+        const pid_t c = potomek(bezSlozky, [&] {
+            for (int i = 0; i < 2 * kola; ++i) {
+                const Pozice p = saves::nacti(s.cesta());
+                if (p != stary && p != novy && p != treti) return 3;
+            }
+            return 0;
+        });
+        EXPECT_EQ(konec(a), 0);
+        EXPECT_EQ(konec(b), 0);
+        EXPECT_EQ(konec(c), 0);
+        const Pozice p = saves::nacti(s.cesta());
+        EXPECT_TRUE(p == novy || p == treti);
+        EXPECT_EQ(s.soubory(), jenSlot);
+    }
+}
+
+// The lock file held by another instance for longer than a save waits: the error box and the
+// slot unchanged; held shared, it lets loads through, not saves.
+TEST(Slot, ALockFileHeldTooLongIsRefusedWithFileAccessDenied) {
+    DocasnaSlozka s;
+    saves::uloz(s.cesta(), stary);
+    Zasah z([](const saves::Udalost& u) { return u.krok == Krok::zamceni && u.soubor.empty() ? EBADF : 0; });
+    const auto predchozi = saves::nastavCekani(std::chrono::milliseconds(100));
+    const auto odmitnuto = [&](auto&& f) {
+        try {
+            f();
+        } catch (const saves::Chyba& e) {
+            return std::string(e.what());
+        }
+        return std::string("done");
+    };
+    for (const short druh : {F_WRLCK, F_RDLCK}) {
+        SCOPED_TRACE(druh == F_WRLCK ? "exclusive" : "shared");
+        const int fd = ::open((s / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        struct flock l {};
+        l.l_type = druh;
+        l.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &l), 0);
+        EXPECT_EQ(odmitnuto([&] { saves::uloz(s.cesta(), novy); }), "File access denied.");
+        EXPECT_EQ(odmitnuto([&] { EXPECT_EQ(saves::nacti(s.cesta()), stary); }),
+                  druh == F_WRLCK ? "File access denied." : "done");
+        ::close(fd);
+        ::unlink((s / "save.lock").c_str());
+        EXPECT_EQ(saves::nacti(s.cesta()), stary);
+    }
+    saves::nastavCekani(predchozi);
+    saves::uloz(s.cesta(), novy);
+    EXPECT_EQ(saves::nacti(s.cesta()), novy);
+    EXPECT_EQ(s.soubory(), jenSlot);
 }
 
 }  // namespace

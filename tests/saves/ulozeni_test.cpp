@@ -410,7 +410,6 @@ TEST_F(UlozenaHra, ASaveFileThatIsNoRegularFileIsOneErrorBox) {
         {"save_o.sav", Co::odkaz, "/dev/null"}, {"save_m.sav", Co::odkaz, "/dev/null"},
         {"save_o.sav", Co::slozka, ""},        {"save_m.sav", Co::slozka, ""},
         {"save_m.sav", Co::odkaz, "/tmp"},
-        {"save_m.sav.new", Co::fifo, ""},  // the room file of a committed save
     };
     // A FIFO that blocks the load would otherwise hang the test run.
     ::alarm(60);
