@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,10 @@ constexpr std::string_view otazkaNovaHra = "[Confirm] Opravdu chcete začít nov
 constexpr std::string_view cedule =
     ">> Na ceduli je honosný název školy. Pár písmen už odpadlo, takže teď vypadá spíš jako "
     "vývěsní štít hospody.";
-// Only so that a fault fails the test instead of hanging it.
-constexpr auto nejdele = std::chrono::seconds(30);
+// Each wait is for output, a terminal mode or the program's end; this bound is only there so
+// that a fault fails the test instead of hanging it, and is generous for a machine with every
+// core busy.
+constexpr auto nejdele = std::chrono::seconds(60);
 
 std::string krat(std::string_view klavesa, int n) {
     std::string s;
@@ -116,6 +120,26 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Waits until the line editor has the terminal in its own mode, where each key comes to it
+    // as it is typed and the terminal neither echoes nor edits a line itself. The master side
+    // reads the mode the program set on its side.
+    bool vRezimuEditoru() {
+        const auto konec = std::chrono::steady_clock::now() + nejdele;
+        for (;;) {
+            termios t{};
+            if (tcgetattr(master_, &t) != 0) return false;
+            if ((t.c_lflag & (ICANON | ECHO)) == 0) return true;
+            if (std::chrono::steady_clock::now() > konec) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // Keys typed at the editor once it reads them in its own mode.
+    void napis(std::string_view klavesy) {
+        ASSERT_TRUE(vRezimuEditoru()) << "the terminal never came into the editor's mode; output:\n" << vystup_;
+        posli(klavesy);
+    }
+
     const std::string& vse() const { return vystup_; }
 
 private:
@@ -174,7 +198,7 @@ protected:
     // Sends the keys of one command line and returns the log lines it printed before the
     // next prompt.
     Logy prikaz(std::string_view klavesy) {
-        program.posli(klavesy);
+        program.napis(klavesy);
         const std::optional<std::string> kus = program.cekej(vyzva);
         EXPECT_TRUE(kus) << "no prompt after the command; output:\n" << program.vse();
         return kus ? logy(*kus) : Logy{"(none)"};
@@ -183,14 +207,14 @@ protected:
     // Sends the keys of a command line that asks a Yes/No box; false when the next prompt
     // comes without it.
     bool otazka(std::string_view klavesy, std::string_view text) {
-        program.posli(klavesy);
+        program.napis(klavesy);
         const std::optional<std::string> kus = program.cekej({text, vyzva});
         return kus && kus->ends_with(text);
     }
 
     // Ctrl-D on the empty command line ends the program with status 0.
     void konec() {
-        program.posli(ctrlD);
+        program.napis(ctrlD);
         EXPECT_EQ(program.skonci(), 0) << program.vse();
     }
 
@@ -254,7 +278,7 @@ protected:
 TEST_P(CeskaPismena, EditAsOneCharacterEachAndArriveAsTheirBytes) {
     EXPECT_EQ(prikaz(":nova\r"), Logy{">> Spuštění hry"});
     // Typed "zkoumejžžceduli"; the cursor back before "ceduli", one ž deleted.
-    program.posli("zkoumejžžceduli");
+    program.napis("zkoumejžžceduli");
     ASSERT_TRUE(program.cekej("zkoumejžžceduli")) << program.vse();
     EXPECT_EQ(prikaz(krat(vlevo, 6) + std::string(backspace) + "\r"), Logy{std::string(cedule)});
     // Two letters between: no answer.

@@ -4,6 +4,7 @@ the screen read back with capture-pane. Run as: obrazovka_test.py PROGRAM SOURCE
 import itertools
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -11,8 +12,9 @@ import time
 import unittest
 
 PROGRAM = SOURCE = None
-# Only so that a fault fails a test instead of hanging it.
-NEJDELE = 20
+# Each wait is for something on the screen or a file; this bound is only there so that a fault
+# fails a test instead of hanging it, and is generous for a machine with every core busy.
+NEJDELE = 60
 
 
 class Obrazovka:
@@ -26,10 +28,14 @@ class Obrazovka:
         n = next(Obrazovka.poradi)
         self.socket = os.path.join(slozka, "tmux-%d.sock" % n)
         self.status = os.path.join(slozka, "status-%d" % n)
+        # The pane stays when the program ends, so that its last screen can still be read: set
+        # before the program starts, since it may end at once.
+        nastaveni = os.path.join(slozka, "tmux-%d.conf" % n)
+        with open(nastaveni, "w") as f:
+            f.write("set-option -g remain-on-exit on\n")
         prikaz = "cd %s && %s %s; echo $? > %s" % (slozka, PROGRAM, " ".join(volby), self.status)
-        self.tmux("-f", "/dev/null", "new-session", "-d", "-s", "t", "-x", str(sirka), "-y", str(vyska),
+        self.tmux("-f", nastaveni, "new-session", "-d", "-s", "t", "-x", str(sirka), "-y", str(vyska),
                   "env", "LC_ALL=" + lokale, "sh", "-c", prikaz)
-        self.tmux("set-option", "-t", "t", "remain-on-exit", "on")
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-S", self.socket, *args], check=True, capture_output=True,
@@ -79,7 +85,18 @@ class Obrazovka:
         return int(precteno())
 
     def zavri(self):
+        """Ends the server and waits until it is gone: its socket takes no more connections."""
         subprocess.run(["tmux", "-S", self.socket, "kill-server"], capture_output=True)
+        konec = time.monotonic() + NEJDELE
+        while True:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+                try:
+                    s.connect(self.socket)
+                except OSError:
+                    return
+            if time.monotonic() > konec:
+                raise AssertionError("the tmux server on %s did not end" % self.socket)
+            time.sleep(0.05)
 
 
 class FullScreen(unittest.TestCase):
@@ -299,8 +316,13 @@ class FullScreen(unittest.TestCase):
         o.cekejBez("A jak to skončí ....")
         self.assertIn("** Bomba nainstalována **", o.obraz())
         o.pis("s")
-        time.sleep(0.2)
+        # The menu opened after the letter shows that the letter was handled: it did not reach
+        # the command line.
+        o.klavesy("F9")
+        o.cekejNa("Načíst uloženou hru")
         self.assertEqual(o.radky()[28].rstrip(), "Příkaz >>")
+        o.klavesy("Escape")
+        o.cekejBez("Načíst uloženou hru")
         # Nová hra is disabled: F5 asks nothing, and the menu's first item to choose is the
         # next one, Načíst uloženou hru (an empty slot: the error box).
         o.klavesy("Enter", "F5", "F9", "Enter")
