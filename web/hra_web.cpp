@@ -17,6 +17,7 @@
 #include "game/hra.h"
 #include "game/texty.h"
 #include "help/rtf.h"
+#include "ui/sledovani.h"
 
 using namespace kravalon;
 
@@ -131,17 +132,15 @@ public:
         bool prvni = true;
         for (std::size_t i = 0; i < pane.size(); ++i) {
             const Pane& p = *pane[i].second;
-            Revize& r = vykresleno_[i];
-            const bool znovu = p.smazanoOd(r);
-            if (!znovu && r.radku == p.radky.size()) continue;
+            const Zmena z = vykresleno_[i].zmena(p);
+            if (!z) continue;
             if (!prvni) out_ += ',';
             prvni = false;
             out_ += '"';
             out_ += pane[i].first;
-            out_ += znovu ? "\":{\"cele\":1,\"radky\":" : "\":{\"radky\":";
-            pridejRadky(out_, p.radky, znovu ? 0 : r.radku);
+            out_ += z.druh == Zmena::cela ? "\":{\"cele\":1,\"radky\":" : "\":{\"radky\":";
+            pridejRadky(out_, p.radky, z.od);
             out_ += '}';
-            r = p.revize();
         }
         out_ += "},\"Edit1\":";
         pridejJson(out_, o.Edit1.text);
@@ -160,7 +159,9 @@ public:
     }
 
     // The page draws everything again (a fresh page on a running game).
-    void zapomen() { vykresleno_ = {}; }
+    void zapomen() {
+        for (Sledovani& s : vykresleno_) s.zapomen();
+    }
 
     bool otazka(std::string_view text) override {
         const std::string t(text);
@@ -194,7 +195,7 @@ public:
 private:
     Hra hra_;
     bool zavreno_ = false;
-    std::array<Revize, 6> vykresleno_{};
+    std::array<Sledovani, 6> vykresleno_{};
     std::string out_;
 };
 

@@ -222,7 +222,7 @@ void Thlavni_form::postavOkno() {
                 const Pane& model = hra_.okno.*o.pane;
                 // The log is only appended to between new games; every other pane is cleared and
                 // refilled, so its lines are kept to tell an unchanged pane.
-                pane_.push_back({m, &model, o.pane != &Okno::Memo1, o.pane != &Okno::Memo4, {}, {}});
+                pane_.push_back({m, &model, o.pane != &Okno::Memo1, Sledovani(o.pane != &Okno::Memo4)});
                 w = m;
                 break;
             }
@@ -338,30 +338,24 @@ void Thlavni_form::zmenaFokusu(QWindow* okno) {
 // after a clear, the whole pane. A pane that was cleared and refilled with the lines it had
 // is left as it is, so that a screen reader is told of no change.
 void Thlavni_form::obnovPane(Zobrazeni& z) {
-    const Pane& p = *z.model;
-    const std::vector<std::string>& radky = p.radky;
-    if (!p.smazanoOd(z.revize)) {
-        if (radky.size() == z.revize.radku) return;
+    const std::vector<std::string>& radky = z.model->radky;
+    const Zmena zmena = z.sledovani.zmena(*z.model);
+    if (!zmena) return;
+    if (zmena.druh == Zmena::pripsano) {
         QTextCursor c(z.widget->document());
         c.movePosition(QTextCursor::End);
         // A line and its line break go in as one change: the pane reports each change to a
         // screen reader as inserted text, so every new answer in the log is read as one.
-        for (std::size_t i = z.revize.radku; i < radky.size(); ++i)
+        for (std::size_t i = zmena.od; i < radky.size(); ++i)
             c.insertText((i > 0 ? "\n" : "") + QString::fromStdString(radky[i]));
-        if (z.porovnat) z.radky.insert(z.radky.end(), radky.begin() + z.radky.size(), radky.end());
-    } else if (z.porovnat && z.radky == radky) {
-        z.revize = p.revize();
-        return;
     } else {
         QStringList text;
         text.reserve(static_cast<qsizetype>(radky.size()));
         for (const std::string& r : radky) text << QString::fromStdString(r);
         z.widget->setPlainText(text.join('\n'));
-        if (z.porovnat) z.radky = radky;
     }
     z.widget->moveCursor(z.konecNaDohled ? QTextCursor::End : QTextCursor::Start);
     z.widget->ensureCursorVisible();
-    z.revize = p.revize();
 }
 
 void Thlavni_form::obnov() {

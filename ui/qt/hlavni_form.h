@@ -11,6 +11,7 @@
 
 #include "game/hra.h"
 #include "ui/historie.h"
+#include "ui/sledovani.h"
 
 class QAction;
 class QDialog;
@@ -62,9 +63,7 @@ private:
         QPlainTextEdit* widget;
         const kravalon::Pane* model;
         bool konecNaDohled;  // false for the description pane, which is read from the top
-        bool porovnat;       // keeps the lines drawn, to tell a refill with the same lines
-        kravalon::Revize revize;
-        std::vector<std::string> radky;  // the lines drawn, where `porovnat`
+        kravalon::Sledovani sledovani;
     };
 
     void postavOkno();

@@ -49,10 +49,12 @@ int altMenu(const Klavesa& k) {
 }  // namespace
 
 bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
-    if (w == sirka && !pane.smazanoOd(revize) && pane.radky.size() == revize.radku) return false;
-    if (w != sirka || pane.smazanoOd(revize) || pane.radky.size() < revize.radku || proza) {
+    const Zmena z = sledovani.zmena(pane);
+    if (w == sirka && !z) return false;
+    std::size_t od = z.od;
+    if (w != sirka || z.druh == Zmena::cela || proza) {
         rady.clear();
-        revize = {pane.smazani, 0};
+        od = 0;
         sirka = w;
     }
     if (proza) {
@@ -60,12 +62,10 @@ bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
         for (const std::string& r : pane.radky) radky.push_back(znaky(r));
         for (const std::u32string& r : odstavce(radky, w))
             for (std::u32string& kus : zalom(r, w)) rady.push_back(std::move(kus));
-        revize = pane.revize();
         return true;
     }
-    for (std::size_t i = revize.radku; i < pane.radky.size(); ++i)
+    for (std::size_t i = od; i < pane.radky.size(); ++i)
         for (std::u32string& kus : zalom(znaky(pane.radky[i]), w)) rady.push_back(std::move(kus));
-    revize = pane.revize();
     return true;
 }
 

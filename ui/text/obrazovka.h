@@ -1,12 +1,13 @@
 // The full-screen terminal front end: the main window's panes in the window's arrangement,
 // its menu bar and keys, the boxes and side windows drawn over it. It draws the core's window
-// model on a Platno; a pane is wrapped and drawn again only when its revision moved.
+// model on a Platno; a pane is wrapped and drawn again only when it changed.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "game/hra.h"
 #include "ui/historie.h"
+#include "ui/sledovani.h"
 #include "ui/text/platno.h"
 
 namespace kravalon {
@@ -33,9 +34,9 @@ public:
     struct Obdelnik {
         int y = 0, x = 0, h = 0, w = 0;
     };
-    // A pane's lines wrapped to a width, kept up to date from the pane's revision.
+    // A pane's lines wrapped to a width, kept up to date from what changed in the pane.
     struct Zalomeny {
-        Revize revize;
+        Sledovani sledovani;
         int sirka = -1;
         std::vector<std::u32string> rady;
         bool proza = false;  // the author's line breaks undone where the pane is narrower (odstavce)

@@ -45,7 +45,6 @@ Terminal::Terminal(CteniRadku& vstup, std::ostream& vystup) : in_(vstup), out_(v
 
 int Terminal::beh() {
     // Showing the main window activates it: the intro reset.
-    smazaniVypsano_ = hra_.okno.Memo4.smazani;
     hra_.aktivace();
     vypisZmeny();
     if (sirka_) vypis(jakZacit);
@@ -111,11 +110,9 @@ void Terminal::krok(const std::string& radek) {
 // during a command is printed when it is shown; the command's log lines follow it.
 void Terminal::vypisLog() {
     const auto& log = hra_.okno.Memo4;
-    if (log.smazani != smazaniVypsano_) {
-        smazaniVypsano_ = log.smazani;
-        logVypsano_ = 0;
-    }
-    for (; logVypsano_ < log.radky.size(); ++logVypsano_) vypis(log.radky[logVypsano_]);
+    const Zmena z = log_.zmena(log);
+    if (!z) return;
+    for (std::size_t i = z.od; i < log.radky.size(); ++i) vypis(log.radky[i]);
 }
 
 void Terminal::vypisZmeny() {
@@ -128,7 +125,7 @@ void Terminal::vypisZmeny() {
     };
     for (std::size_t i = 0; i < std::size(panely); ++i) {
         const auto& radky = panely[i].second->radky;
-        if (radky == vypsano_[i]) continue;
+        if (!vypsano_[i].zmena(*panely[i].second)) continue;
         vypis(panely[i].first);
         const int w = sirka_ ? sirka_() - 2 : 0;
         if (i == 0 && w > 0) {
@@ -139,7 +136,6 @@ void Terminal::vypisZmeny() {
         } else {
             for (const std::string& r : radky) vypis(r, true);
         }
-        vypsano_[i] = radky;
     }
     out_ << std::flush;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/hra.h"
+#include "ui/sledovani.h"
 #include "ui/text/cteni_radku.h"
 
 namespace kravalon {
@@ -47,9 +48,10 @@ private:
     Hra hra_;
     bool zavreno_ = false;
     bool posledniOtevreno_ = false;
-    std::size_t logVypsano_ = 0;
-    std::uint64_t smazaniVypsano_ = 0;
-    std::array<std::vector<std::string>, 5> vypsano_;
+    Sledovani log_;
+    // The other panes print whole when their lines differ from the lines printed.
+    std::array<Sledovani, 5> vypsano_{Sledovani(true), Sledovani(true), Sledovani(true), Sledovani(true),
+                                      Sledovani(true)};
     int (*sirka_)() = nullptr;
 };
 
