@@ -21,7 +21,8 @@ class Sledovani {
 public:
     // With `porovnat` a pane cleared and filled again with the lines it had counts as
     // unchanged (the lines drawn are kept to tell); without, any clear draws it whole.
-    explicit Sledovani(bool porovnat = false) : porovnat_(porovnat) {}
+    Sledovani() = default;
+    explicit Sledovani(bool porovnat) : porovnat_(porovnat) {}
 
     // What changed in `p` since the last call; afterwards it counts as drawn.
     Zmena zmena(const Pane& p);
@@ -29,7 +30,7 @@ public:
     void zapomen();
 
 private:
-    bool porovnat_;
+    bool porovnat_ = false;
     Revize revize_;
     std::vector<std::string> radky_;  // the lines drawn, where `porovnat_`
 };
