@@ -189,9 +189,12 @@ int main(int argc, char** argv) {
             std::cerr << "kravalon: " << dlerror() << '\n';
             return 1;
         }
-        if (lze()) return spust(&argc, argv);
+        const int displej = lze();
+        if (displej == 1) return spust(&argc, argv);
         const bool tty = isatty(STDIN_FILENO) == 1;
-        std::cerr << "kravalon: no display to open the window on"
+        std::cerr << (displej == 2 ? "kravalon: the window cannot be opened on Wayland: Qt's Wayland platform plugin is "
+                                     "missing (install qt6-wayland)"
+                                   : "kravalon: no display to open the window on")
                   << (tty ? "; playing on the terminal\n" : "; run it with --text to play on the terminal\n");
         if (!tty) return 1;
     }

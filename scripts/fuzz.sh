@@ -18,7 +18,7 @@ if ! command -v "$cxx" >/dev/null; then
   cc=clang-${cxx##*-}
 fi
 CC=$cc CXX=$cxx cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKRAVALON_FUZZ=ON -DKRAVALON_QT=OFF -DKRAVALON_TESTS=OFF -DKRAVALON_BENCH=OFF >/dev/null
+  -DKRAVALON_FUZZ=ON -DKRAVALON_HARDENING=OFF -DKRAVALON_QT=OFF -DKRAVALON_TESTS=OFF -DKRAVALON_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 failed=0 passed=0

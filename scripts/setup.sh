@@ -25,6 +25,7 @@ tests=(
   clang libclang-rt-dev         # the fuzz targets, with libFuzzer
   desktop-file-utils appstream  # the install tests: checking the menu entry and the metainfo
   dpkg-dev file                 # the install tests: making the Debian package
+  lintian man-db                # the install tests: checking the package and the manual pages
   tmux                          # the full-screen tests read the screen back from a terminal multiplexer
   fonts-urw-base35              # the second choice of faces, for the window test that hides Liberation
   at-spi2-core python3-pyatspi  # listening to the window's screen-reader events (scripts/atspi.sh)

@@ -19,11 +19,13 @@ install_into() {
   "$CMAKE" --install "$BUILD" --prefix "$1" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "cmake --install"; }
 }
 
-# Every file an installation holds, relative to its prefix, sorted.
+# Every file an installation holds, relative to its prefix, sorted; the programs are in the
+# folder $1 (bin, or games under /usr).
 expected_files() {
+  local bin=${1:-bin}
   {
-    echo bin/kravalon
-    echo bin/kravalon-start
+    echo "$bin/kravalon"
+    echo "$bin/kravalon-start"
     [ -z "$MODULE" ] || echo "$LIBDIR/kravalon/$MODULE"
     echo "$LIBDIR/kravalon/$EDITOR"
     echo "$LIBDIR/kravalon/$SCREEN"
@@ -32,6 +34,11 @@ expected_files() {
     for n in $SIZES; do echo "share/icons/hicolor/${n}x$n/apps/$ID.png"; done
     echo "share/icons/hicolor/scalable/apps/$ID.svg"
     echo share/kravalon/napoveda.hlp
+    echo share/man/man6/kravalon.6.gz
+    echo share/man/man6/kravalon-start.6.gz
+    echo share/doc/kravalon/changelog.gz
+    echo share/doc/kravalon/copyright
+    echo share/lintian/overrides/kravalon
     (cd "$SOURCE/data" && for f in *.dat *.png; do echo "share/kravalon/data/$f"; done)
   } | LC_ALL=C sort
 }

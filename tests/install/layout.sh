@@ -31,12 +31,23 @@ appstreamcli validate-tree --no-net --strict "$P" >"$tmp/as.log" 2>&1 || { cat "
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Name)" = "Kravalon 3" ] || fail "Name=$(key Name)"
 [ "$(key Icon)" = "$ID" ] || fail "Icon=$(key Icon)"
-[ "$(key Exec)" = "kravalon-start" ] || fail "Exec=$(key Exec)"
+# The entry names the launcher by its full path (quoted for the blank in it), so that it is
+# shown and starts also where the programs' folder is not on the PATH.
+[ "$(key TryExec)" = "$P/bin/kravalon-start" ] || fail "TryExec=$(key TryExec)"
+[ "$(key Exec)" = "\"$P/bin/kravalon-start\"" ] || fail "Exec=$(key Exec)"
+[ "$(key StartupWMClass)" = Kravalon ] || fail "StartupWMClass=$(key StartupWMClass)"
 [ "$(key Categories)" = "Game;AdventureGame;" ] || fail "Categories=$(key Categories)"
 [ -n "$(key 'Comment\[cs\]')" ] && [ -n "$(key Comment)" ] || fail "no Czech and English Comment"
 grep -q "<id>$ID</id>" "$metainfo" || fail "metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$metainfo" || fail "metainfo launches no $ID.desktop"
 grep -q '<release version="3.1.3"' "$metainfo" || fail "metainfo has no release 3.1.3"
+grep -q '<url type="homepage">https://' "$metainfo" || fail "metainfo has no homepage"
+grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no screenshot"
+# The manual pages read without a warning from man.
+for page in kravalon kravalon-start; do
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$P/share/man/man6/$page.6.gz" 2>&1 >/dev/null) || fail "man $page: $out"
+  [ -z "$out" ] || fail "man $page: $out"
+done
 
 # A PNG begins with its signature and the IHDR chunk, which holds width and height.
 for n in $SIZES; do

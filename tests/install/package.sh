@@ -16,12 +16,22 @@ depends=$(field Depends)
 [ -z "$MODULE" ] || [[ $depends == *libqt6widgets6* ]] || fail "Depends without Qt: $depends"
 # The window's faces: fonts-liberation as a package of its own in the list, not a prefix of another.
 [ -z "$MODULE" ] || grep -Eq '(^|, )fonts-liberation( |,|$)' <<<"$depends" || fail "Depends without fonts-liberation: $depends"
+# Under Wayland the window needs Qt's plugin for it, which the package names.
+[ -z "$MODULE" ] || [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(pre|post)(inst|rm)$'; then
   fail "the package has maintainer scripts"
 fi
 
-diff -u <(expected_files) <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort) ||
+diff -u <(expected_files games) <(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort) ||
   fail "the package's files differ from the list above"
+
+# What a distribution asks of a package: nothing but what the package's own overrides explain.
+lintian -I --pedantic "$deb" >"$tmp/lintian.out" 2>"$tmp/lintian.err" || { cat "$tmp/lintian.out" "$tmp/lintian.err"; fail "lintian"; }
+[ ! -s "$tmp/lintian.out" ] || { cat "$tmp/lintian.out"; fail "lintian reports the package"; }
+# The menu entry starts the launcher where the package puts it.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$ID.desktop" >"$tmp/entry"
+grep -qx 'Exec="/usr/games/kravalon-start"' "$tmp/entry" && grep -qx 'TryExec=/usr/games/kravalon-start' "$tmp/entry" ||
+  fail "the packaged menu entry: $(grep Exec "$tmp/entry")"
 
 root="$tmp/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
@@ -33,11 +43,11 @@ status() { dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' kravalon
 
 "${dpkg[@]}" -i "$deb" >"$tmp/dpkg.out" 2>&1 || { cat "$tmp/dpkg.out"; fail "dpkg -i"; }
 [ "$(status)" = "install ok installed" ] || fail "after dpkg -i: $(status)"
-diff -u <(expected_files) <(files_under "$root/usr") || fail "the installed package's files differ from the list above"
-"$root/usr/bin/kravalon" --version | grep -qx 'Kravalon 3 ver. 3.1.3' || fail "the packaged program does not run"
+diff -u <(expected_files games) <(files_under "$root/usr") || fail "the installed package's files differ from the list above"
+"$root/usr/games/kravalon" --version | grep -qx 'Kravalon 3 ver. 3.1.3' || fail "the packaged program does not run"
 if [ -n "$MODULE" ]; then
   rc=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kravalon" </dev/null 2>"$tmp/err" || rc=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/kravalon" </dev/null 2>"$tmp/err" || rc=$?
   [ "$rc" -ne 0 ] && grep -q 'no display' "$tmp/err" || fail "the packaged window front end: $(cat "$tmp/err")"
 fi
 

@@ -1,7 +1,12 @@
 // The program's command line in front of the window: Qt's own arguments are taken by Qt,
 // anything else is refused, and a platform that cannot be started ends in one line of ours
 // and the terminal's advice, not in an abort.
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <utility>
 #include <QtTest>
 
 namespace {
@@ -12,13 +17,20 @@ struct Beh {
     QString chyby;
 };
 
-// Runs the program with stdin from /dev/null, quitting at the first paint of its window.
-Beh spust(const QStringList& argumenty, const QString& platforma = "offscreen") {
+// Runs the program with stdin from /dev/null, quitting at the first paint of its window; an
+// empty platform leaves QT_QPA_PLATFORM unset, and `env` is the environment besides.
+Beh spust(const QStringList& argumenty, const QString& platforma = "offscreen",
+          const QList<std::pair<QString, QString>>& dalsi = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", platforma);
+    if (platforma.isEmpty()) env.remove("QT_QPA_PLATFORM");
+    else env.insert("QT_QPA_PLATFORM", platforma);
     env.insert("KRAVALON_BENCH_FIRST_PAINT", "1");
     env.remove("WAYLAND_DISPLAY");
+    for (const auto& [jmeno, hodnota] : dalsi) {
+        if (hodnota.isNull()) env.remove(jmeno);
+        else env.insert(jmeno, hodnota);
+    }
     p.setProcessEnvironment(env);
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(KRAVALON_PROGRAM, argumenty);
@@ -80,6 +92,49 @@ private slots:
         QCOMPARE(nase.size(), 1);
         QVERIFY2(nase[0].startsWith("kravalon: ") && nase[0].contains("'neni-takova'") && nase[0].contains("--text"),
                  qPrintable(nase[0]));
+    }
+
+    // The only display is Wayland's (a socket that nothing listens on): with Qt's plugin for it
+    // missing, the one line names the package that holds it; with a plugin there (the
+    // system's, or one that cannot be loaded in a folder of QT_PLUGIN_PATH), the line is about
+    // the platform, and Qt is asked for Wayland even when QT_QPA_PLATFORM is unset.
+    void waylandBezModulu_data() {
+        QTest::addColumn<QString>("platforma");
+        QTest::addColumn<bool>("modul");
+        const bool systemovy = !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms")
+                                    .entryList({"libqwayland*.so"}, QDir::Files)
+                                    .isEmpty();
+        QTest::newRow("asked for, the system's plugin") << "wayland" << systemovy;
+        QTest::newRow("the only display, the system's plugin") << "" << systemovy;
+        QTest::newRow("asked for, a plugin in QT_PLUGIN_PATH") << "wayland" << true;
+        QTest::newRow("the only display, a plugin in QT_PLUGIN_PATH") << "" << true;
+    }
+    void waylandBezModulu() {
+        QFETCH(QString, platforma);
+        QFETCH(bool, modul);
+        QTemporaryDir slozka;
+        QVERIFY(slozka.isValid());
+        QString pluginy;  // null: QT_PLUGIN_PATH unset
+        if (QString(QTest::currentDataTag()).contains("QT_PLUGIN_PATH")) {
+            QVERIFY(QDir(slozka.path()).mkpath("platforms"));
+            QFile neplatny(slozka.path() + "/platforms/libqwayland-generic.so");
+            QVERIFY(neplatny.open(QIODevice::WriteOnly));
+            neplatny.write("not a library");
+            pluginy = slozka.path();
+        }
+        const Beh b = spust({}, platforma,
+                            {{"DISPLAY", QString()}, {"WAYLAND_DISPLAY", slozka.path() + "/no-such-socket"},
+                             {"XDG_RUNTIME_DIR", slozka.path()}, {"QT_PLUGIN_PATH", pluginy},
+                             {"QT_QPA_PLATFORM_PLUGIN_PATH", QString()}});
+        QCOMPARE(b.jak, QProcess::NormalExit);
+        QCOMPARE(b.status, 1);
+        QStringList nase;
+        for (const QString& r : b.chyby.trimmed().split('\n'))
+            if (r.startsWith("kravalon: ")) nase << r;
+        QCOMPARE(nase.size(), 1);
+        QVERIFY2(nase[0].contains("--text"), qPrintable(b.chyby));
+        if (modul) QVERIFY2(nase[0].contains("'wayland'") && !nase[0].contains("qt6-wayland"), qPrintable(b.chyby));
+        else QVERIFY2(nase[0].contains("Wayland") && nase[0].contains("qt6-wayland"), qPrintable(b.chyby));
     }
 };
 

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -81,17 +83,42 @@ bool xDispozici() {
     return ok;
 }
 
+// Whether Qt's platform plugin for Wayland (Debian's qt6-wayland) is in one of the folders that
+// Qt looks for platform plugins in.
+bool waylandModul() {
+    QStringList slozky;
+    if (const QString s = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !s.isEmpty()) slozky << s;
+    for (const QString& s : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        slozky << s + "/platforms";
+    slozky << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
+    for (const QString& s : slozky)
+        if (!QDir(s).entryList({"libqwayland*.so"}, QDir::Files).isEmpty()) return true;
+    return false;
+}
+
+Displej wayland() { return waylandModul() ? Displej::lze : Displej::bezWaylandu; }
+
 }  // namespace
 
-bool lzeOtevritOkno() {
+Displej lzeOtevritOkno() {
     const char* platforma = std::getenv("QT_QPA_PLATFORM");
     const std::string_view p = platforma ? platforma : "";
-    if (p.empty() || p.substr(0, 3) == "xcb") return xDispozici();
-    if (p.substr(0, 7) == "wayland") {
-        const char* w = std::getenv("WAYLAND_DISPLAY");
-        return (w && *w) || xDispozici();
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    const bool naWaylandu = w && *w;
+    if (p.empty()) {
+        if (xDispozici()) return Displej::lze;
+        if (!naWaylandu) return Displej::zadny;
+        // Wayland is the only display there is: Qt is asked for it, not for X.
+        const Displej d = wayland();
+        if (d == Displej::lze) setenv("QT_QPA_PLATFORM", "wayland", 1);
+        return d;
     }
-    return true;  // offscreen, vnc and the like need no display
+    if (p.substr(0, 3) == "xcb") return xDispozici() ? Displej::lze : Displej::zadny;
+    if (p.substr(0, 7) == "wayland") {
+        if (naWaylandu) return wayland();
+        return xDispozici() ? Displej::lze : Displej::zadny;
+    }
+    return Displej::lze;  // offscreen, vnc and the like need no display
 }
 
 namespace {
@@ -115,9 +142,11 @@ void zpravaPriStartu(QtMsgType typ, const QMessageLogContext& kontext, const QSt
     }
     const bool tty = isatty(STDIN_FILENO) == 1;
     const QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
-    std::fprintf(stderr, "kravalon: the window cannot be opened%s%s%s%s\n",
+    const bool bezWaylandu = platforma.startsWith("wayland") && !waylandModul();
+    std::fprintf(stderr, "kravalon: the window cannot be opened%s%s%s%s%s\n",
                  platforma.isEmpty() ? "" : " on the platform '", platforma.constData(),
                  platforma.isEmpty() ? "" : "'",
+                 bezWaylandu ? " (Qt's Wayland platform plugin is missing: install qt6-wayland)" : "",
                  tty ? "; playing on the terminal" : "; run it with --text to play on the terminal");
     std::fflush(stderr);
     if (tty) {
