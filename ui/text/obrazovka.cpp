@@ -17,6 +17,8 @@ constexpr std::u32string_view maly = U"Zvětši terminál aspoň na 80 × 24 zna
 // A text of the chrome table as the screen draws it.
 std::u32string text(std::string_view jmeno) { return znaky(popis::hlavni(jmeno).text); }
 std::u32string z(std::string_view t) { return znaky(t); }
+// The status bar's first panel after the end: what the keys can still do.
+constexpr std::u32string_view poKonciHry = U"Hra skončila. F3 načte uloženou hru (jen k prohlédnutí), F10 ukončí.";
 
 const std::u32string& vyzvaRadku() {
     static const std::u32string v = text(popis::vyzva) + U" ";
@@ -54,7 +56,9 @@ bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
     std::size_t od = z.od;
     if (w != sirka || z.druh == Zmena::cela || proza) {
         rady.clear();
+        zacatky.clear();
         od = 0;
+        prvni = 0;
         sirka = w;
     }
     if (proza) {
@@ -64,8 +68,10 @@ bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
             for (std::u32string& kus : zalom(r, w)) rady.push_back(std::move(kus));
         return true;
     }
-    for (std::size_t i = od; i < pane.radky.size(); ++i)
+    for (std::size_t i = od; i < pane.radky.size(); ++i) {
+        zacatky.push_back(rady.size());
         for (std::u32string& kus : zalom(znaky(pane.radky[i]), w)) rady.push_back(std::move(kus));
+    }
     return true;
 }
 
@@ -87,14 +93,20 @@ int Obrazovka::beh() {
 // model after it.
 template <class F> void Obrazovka::volej(F&& f) {
     hra_.napis(utf8(radek_));
+    const Pane& log = hra_.okno.Memo4;
+    const std::uint64_t smazani = log.smazani;
+    const std::size_t radku = log.radky.size();
     f();
+    // The answer is read from its first line.
+    if (log.smazani != smazani) odpoved_ = 0;
+    else if (log.radky.size() > radku) odpoved_ = radku;
     std::u32string novy = znaky(hra_.okno.Edit1.text);
     if (novy != radek_) {
         radek_ = std::move(novy);
         kurzor_ = radek_.size();
     }
-    // A command brings the log's newest line back into view.
-    if (logZpet_ != 0) {
+    // An answer brings the log back to it.
+    if (odpoved_ != SIZE_MAX) {
         logZpet_ = 0;
         log_.sirka = -1;
     }
@@ -135,6 +147,11 @@ void Obrazovka::klavesa(const Klavesa& k) {
         otevriMenu(altMenu(k));
     } else if (k.druh == Klavesa::enter) {
         if (!hra_.okno.Edit1.readOnly) historie_.pridej(utf8(radek_));
+        // A command brings the log's newest line back into view.
+        if (logZpet_ != 0) {
+            logZpet_ = 0;
+            log_.sirka = -1;
+        }
         volej([&] { hra_.Edit1KeyPress(U'\r'); });
     } else if (k.druh == Klavesa::stranaNahoru || k.druh == Klavesa::stranaDolu) {
         const std::size_t strana = static_cast<std::size_t>(std::max(1, r_.log.h - 1));
@@ -144,6 +161,9 @@ void Obrazovka::klavesa(const Klavesa& k) {
         logZpet_ = k.druh == Klavesa::stranaNahoru ? std::min(nejvic, logZpet_ + strana)
                                                    : logZpet_ - std::min(logZpet_, strana);
         log_.sirka = -1;  // drawn again at the new place
+        odpoved_ = SIZE_MAX;
+    } else if (k.druh == Klavesa::tabulator) {
+        dalsiStrana();
     } else if (!hra_.okno.Edit1.readOnly) {
         upravy(k);
     }
@@ -295,24 +315,61 @@ void Obrazovka::kresliRadky(const Obdelnik& r, const std::vector<std::u32string>
     }
 }
 
-// A pane's rows in its rectangle; the log shows its newest rows (less what it is scrolled
-// back), another pane longer than its rectangle ends in "…" (the advert line shows its first).
+// A pane's rows in its rectangle. The log shows its newest rows, less what it is scrolled back,
+// or the last answer from its first line; another pane longer than its rectangle shows a page
+// from `od`. The frame's lower edge marks what lies above and below (the advert line shows its
+// first row only).
 void Obrazovka::kresliPane(Zalomeny& z, const Pane& p, const Obdelnik& r, Barva b, bool stred, bool odKonce) {
     if (r.h <= 0 || r.w <= 0) return;
     if (!z.obnov(p, r.w) && !vse_) return;
     const auto h = static_cast<std::size_t>(r.h);
+    const std::size_t nejvic = z.rady.size() > h ? z.rady.size() - h : 0;
+    const Obdelnik ram{r.y - 1, r.x - 1, r.h + 2, r.w + 2};
     if (odKonce) {
-        const std::size_t od = z.rady.size() > h ? z.rady.size() - h - std::min(logZpet_, z.rady.size() - h) : 0;
+        if (odpoved_ != SIZE_MAX) {
+            const std::size_t prvni = odpoved_ < z.zacatky.size() ? z.zacatky[odpoved_] : z.rady.size();
+            logZpet_ = prvni < nejvic ? nejvic - prvni : 0;
+            odpoved_ = SIZE_MAX;
+        }
+        const std::size_t od = nejvic - std::min(logZpet_, nejvic);
         kresliRadky(r, z.rady, od, b, stred);
+        kresliZnacky(ram, od > 0, od < nejvic, U"PgUp PgDn", b);
         return;
     }
-    if (z.rady.size() <= h || &z == &reklama_) {
+    if (&z == &reklama_) {
         kresliRadky(r, z.rady, 0, b, stred);
         return;
     }
-    std::vector<std::u32string> kus(z.rady.begin(), z.rady.begin() + static_cast<std::ptrdiff_t>(h));
-    kus.back() = U"…";
-    kresliRadky(r, kus, 0, b, stred);
+    // Whole pages, the last one as far as the rows go.
+    z.prvni = z.rady.size() > h ? std::min(z.prvni, (z.rady.size() - 1) / h * h) : 0;
+    kresliRadky(r, z.rady, z.prvni, b, stred);
+    kresliZnacky(ram, z.prvni > 0, z.prvni + h < z.rady.size(), U"Tab", b == Barva::popis ? Barva::popis : Barva::zakladni);
+}
+
+void Obrazovka::kresliZnacky(const Obdelnik& ram, bool nahore, bool dole, std::u32string_view klavesy, Barva b) {
+    if (ram.w < 2) return;
+    std::u32string hrana = U"└" + std::u32string(static_cast<std::size_t>(ram.w - 2), U'─') + U"┘";
+    if (nahore || dole) {
+        std::u32string t = U" ";
+        if (nahore) t += U"↑";
+        if (dole) t += U"↓";
+        t += U" " + std::u32string(klavesy) + U" ";
+        if (t.size() + 2 <= hrana.size()) hrana.replace(hrana.size() - 1 - t.size(), t.size(), t);
+    }
+    p_.pis(ram.y + ram.h - 1, ram.x, hrana, b);
+}
+
+// Tab: each pane that holds more than it shows goes on to its next page, after its last back
+// to the first.
+void Obrazovka::dalsiStrana() {
+    const std::pair<Zalomeny*, const Obdelnik*> panely[] = {
+        {&popis_, &r_.popis}, {&vychody_, &r_.vychody}, {&vidis_, &r_.vidis}, {&inventar_, &r_.inventar}};
+    for (auto [z, r] : panely) {
+        const auto h = static_cast<std::size_t>(std::max(1, r->h));
+        if (z->rady.size() <= h) continue;
+        z->prvni = z->prvni + h >= z->rady.size() ? 0 : z->prvni + h;
+    }
+    vse_ = true;
 }
 
 void Obrazovka::kresliRam(const Obdelnik& r, std::u32string_view nadpis, Barva ram, Barva titulek) {
@@ -354,7 +411,9 @@ void Obrazovka::kresliVse() {
         kresliRadky(r.skola, skola, 0, Barva::zakladni, true);
     }
     // The status bar's three panels; the middle one only where it fits whole.
-    std::u32string stav = U" " + text(popis::stavovyRadek[0]);
+    // After the end the first panel says what the keys can still do.
+    const bool poKonci = hra_.okno.Edit1.readOnly;
+    std::u32string stav = U" " + (poKonci ? std::u32string(poKonciHry) : text(popis::stavovyRadek[0]));
     const std::u32string stav2 = text(popis::stavovyRadek[1]);
     const std::u32string verze = text(popis::stavovyRadek[2]) + U" ";
     const std::size_t w = static_cast<std::size_t>(r.w);

@@ -39,7 +39,9 @@ public:
         Sledovani sledovani;
         int sirka = -1;
         std::vector<std::u32string> rady;
+        std::vector<std::size_t> zacatky;  // the row each of the pane's lines begins at (not for prose)
         bool proza = false;  // the author's line breaks undone where the pane is narrower (odstavce)
+        std::size_t prvni = 0;  // the first row shown, in a pane that holds more than it shows
         // True when the rows changed; lines appended since the last call are the only ones wrapped.
         bool obnov(const Pane& pane, int sirka);
     };
@@ -69,6 +71,9 @@ private:
     void kresliRadky(const Obdelnik& r, const std::vector<std::u32string>& rady, std::size_t od, Barva b,
                      bool stred);
     void kresliRam(const Obdelnik& r, std::u32string_view nadpis, Barva ram, Barva titulek);
+    // The frame's lower edge again, with what lies above and below the rows shown and the keys that show it.
+    void kresliZnacky(const Obdelnik& ram, bool nahore, bool dole, std::u32string_view klavesy, Barva b);
+    void dalsiStrana();
     void kresliMenu();
     void kresliPrikaz();
     void kresliPrekryv(Prekryv& o);
@@ -90,6 +95,8 @@ private:
     Rozlozeni r_;
     Zalomeny popis_, log_, reklama_, vychody_, vidis_, inventar_;
     std::size_t logZpet_ = 0;  // rows the log is scrolled back from its newest
+    // The first log line of the last command's answer, shown from there when it is longer than the log.
+    std::size_t odpoved_ = SIZE_MAX;
     bool vse_ = true;          // the whole screen is drawn again
     int menu_ = -1;            // the open menu, -1 for none
     int polozka_ = 0;

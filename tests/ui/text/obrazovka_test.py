@@ -315,6 +315,8 @@ class FullScreen(unittest.TestCase):
         o.klavesy("Escape")
         o.cekejBez("A jak to skončí ....")
         self.assertIn("** Bomba nainstalována **", o.obraz())
+        # One line says what the keys still do.
+        self.assertIn("Hra skončila. F3 načte uloženou hru (jen k prohlédnutí), F10 ukončí.", o.radky()[29])
         o.pis("s")
         # The menu opened after the letter shows that the letter was handled: it did not reach
         # the command line.
@@ -331,6 +333,79 @@ class FullScreen(unittest.TestCase):
         o.klavesy("Enter")
         o.cekejBez("[ OK ]")
         self.assertIn("** Bomba nainstalována **", o.obraz())
+
+    def walkthrough(self):
+        with open(os.path.join(SOURCE, "tests/e2e/walkthrough.in"), encoding="utf-8") as f:
+            return f.read().split("\n")
+
+    def napis_a_pockej(self, o, radky):
+        """Types the commands; a window opened after them shows that every one has been answered."""
+        for r in radky:
+            if r:
+                o.pis(r)
+            o.klavesy("Enter")
+        o.klavesy("F6")
+        o.cekejNa("Seznam příkazů")
+        o.klavesy("Escape")
+        o.cekejBez("Seznam příkazů")
+
+    def pane(self, o, nadpis):
+        """The rows inside the frame whose upper edge carries `nadpis` (the log: the frame at the
+        left of VIDÍŠ), and its lower edge."""
+        r = o.radky()
+        y, hrana = self.radekS(o, "VIDÍŠ" if nadpis == "log" else nadpis)
+        x0 = 0 if nadpis == "log" else hrana.rindex("┌", 0, hrana.index(nadpis))
+        x1 = hrana.index("┐", x0)
+        dole = next(i for i in range(y + 1, len(r)) if r[i][x0] == "└")
+        return [radek[x0 + 1:x1] for radek in r[y + 1:dole]], r[dole][x0:x1 + 1]
+
+    def inventar_radkove(self, prikazy):
+        """The inventory as the line mode lists it after the same commands."""
+        vystup = subprocess.run([PROGRAM, "--text"], input="\n".join(prikazy) + "\n", capture_output=True,
+                                text=True, cwd=self.slozka, check=True).stdout.split("\n")
+        i = len(vystup) - 1 - vystup[::-1].index("[Inventář]")
+        polozky = []
+        for r in vystup[i + 1:]:
+            if not r.startswith("  "):
+                break
+            polozky.append(r.strip())
+        return polozky
+
+    def test_at_80x24_the_log_shows_an_answer_from_its_top_and_every_carried_item_can_be_seen(self):
+        radky = self.walkthrough()
+        o = self.spust()
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        # The conversation is longer than the log: it is shown from its header, marked below.
+        self.napis_a_pockej(o, radky[1:29])
+        log, hrana = self.pane(o, "log")
+        text = " ".join(" ".join(log).split())
+        self.assertIn("Rozhovor mezi Tebou a", text)
+        self.assertIn("↓", hrana)
+        self.assertIn("PgDn", hrana)
+        # PgDn goes on to the answer's end: the mark turns to what lies above.
+        o.klavesy("NPage")
+        o.cekej(lambda s: "↓" not in self.pane(o, "log")[1], "the log's end")
+        self.assertIn("↑", self.pane(o, "log")[1])
+        # More items than the inventory's rows: its edge says so, Tab pages through them all.
+        self.napis_a_pockej(o, radky[29:78])
+        ocekavane = self.inventar_radkove(radky[:78])
+        self.assertGreater(len(ocekavane), 7)
+        videne = []
+        rady, hrana = self.pane(o, "INVENTÁŘ")
+        self.assertIn("↓ Tab", hrana)
+        for _ in range(len(ocekavane)):
+            videne += [r.strip() for r in rady if r.strip()]
+            if "↓" not in hrana:
+                break
+            o.klavesy("Tab")
+            o.cekej(lambda s: self.pane(o, "INVENTÁŘ")[0] != rady, "the next page")
+            rady, hrana = self.pane(o, "INVENTÁŘ")
+        self.assertNotIn("↓", hrana)
+        self.assertEqual(" ".join(videne).split(), " ".join(ocekavane).split())
+        # After the last page, Tab goes back to the first.
+        o.klavesy("Tab")
+        o.cekej(lambda s: "↑" not in self.pane(o, "INVENTÁŘ")[1], "the first page again")
 
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
         o = self.spust(60, 30, ("--text", "--plain"))
