@@ -27,6 +27,7 @@ tests=(
   dpkg-dev file                 # the install tests: making the Debian package
   lintian man-db                # the install tests: checking the package and the manual pages
   tmux                          # the full-screen tests read the screen back from a terminal multiplexer
+  ncurses-term                  # the full-screen tests: the terminal descriptions of direct colour
   fonts-urw-base35              # the second choice of faces, for the window test that hides Liberation
   at-spi2-core python3-pyatspi  # listening to the window's screen-reader events (scripts/atspi.sh)
 )

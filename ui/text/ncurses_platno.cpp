@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -30,18 +31,21 @@ struct Vzhled {
 };
 
 constexpr short vychozi = -1;
-// Indexed in the order of Barva.
+// Indexed in the order of Barva. Every text reads at 4.5:1 or more against what it is drawn on,
+// on a light and on a dark theme alike: text on the terminal's own background is in its own
+// colour, a colour always comes with a background of its own. Without colour (or with NO_COLOR
+// set), bold and reverse only.
 constexpr Vzhled vzhledy[] = {
     {vychozi, vychozi, vychozi, vychozi, -1, -1, A_NORMAL, A_NORMAL},                          // zakladni
     {COLOR_GREEN, COLOR_BLACK, 46, 16, 0x00FF00, 0x000000, A_BOLD, A_BOLD},                     // popis
-    {COLOR_WHITE, COLOR_BLACK, 231, 242, 0xFFFFFF, 0x808080, A_NORMAL, A_NORMAL},               // log
+    {COLOR_WHITE, COLOR_BLACK, 231, 242, 0xFFFFFF, 0x696969, A_NORMAL, A_NORMAL},               // log
     {vychozi, vychozi, vychozi, vychozi, -1, -1, A_BOLD, A_BOLD},                               // reklama
-    {COLOR_CYAN, vychozi, 30, vychozi, 0x008080, -1, A_BOLD, A_BOLD},                           // vychody
-    {COLOR_RED, vychozi, 196, vychozi, 0xFF0000, -1, A_BOLD, A_BOLD | A_UNDERLINE},             // nadpis
-    {COLOR_BLUE, vychozi, 21, vychozi, 0x0000FF, -1, A_BOLD, A_BOLD},                           // firma
+    {vychozi, vychozi, vychozi, vychozi, -1, -1, A_BOLD, A_BOLD},                               // vychody
+    {COLOR_WHITE, COLOR_RED, 231, 124, 0xFFFFFF, 0xB00000, A_BOLD, A_BOLD | A_REVERSE},         // nadpis
+    {COLOR_WHITE, COLOR_BLUE, 231, 19, 0xFFFFFF, 0x0000C0, A_BOLD, A_BOLD},                     // firma
     {COLOR_BLACK, COLOR_WHITE, 16, 250, 0x000000, 0xC0C0C0, A_NORMAL, A_REVERSE},               // lista
     {COLOR_WHITE, COLOR_BLUE, 231, 18, 0xFFFFFF, 0x000080, A_BOLD, A_BOLD},                     // listaVybrana
-    {COLOR_BLACK, COLOR_WHITE, 244, 250, 0x808080, 0xC0C0C0, A_DIM, A_REVERSE | A_DIM},         // listaSeda
+    {COLOR_BLACK, COLOR_WHITE, 238, 250, 0x4A4A4A, 0xC0C0C0, A_DIM, A_NORMAL},                  // listaSeda
     {COLOR_BLACK, COLOR_WHITE, 16, 250, 0x000000, 0xC0C0C0, A_NORMAL, A_NORMAL},                // okno
     {COLOR_WHITE, COLOR_BLUE, 231, 18, 0xFFFFFF, 0x000080, A_BOLD, A_BOLD | A_REVERSE},         // oknoNadpis
     {COLOR_WHITE, COLOR_BLACK, 231, 16, 0xFFFFFF, 0x000000, A_BOLD, A_BOLD | A_REVERSE},        // tlacitko
@@ -76,7 +80,9 @@ public:
         keypad(stdscr, TRUE);
         meta(stdscr, TRUE);  // all eight bits of a byte: the characters are decoded here
         set_escdelay(25);
-        if (has_colors() && start_color() == OK) {
+        // NO_COLOR set to anything asks for no colour at all.
+        const char* bezBarev = std::getenv("NO_COLOR");
+        if ((!bezBarev || !*bezBarev) && has_colors() && start_color() == OK) {
             use_default_colors();
             barevne_ = true;
             for (std::size_t i = 1; i < std::size(vzhledy); ++i) {

@@ -3,6 +3,7 @@
 the screen read back with capture-pane. Run as: obrazovka_test.py PROGRAM SOURCE_DIR."""
 import itertools
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -24,7 +25,7 @@ class Obrazovka:
 
     poradi = itertools.count()
 
-    def __init__(self, sirka, vyska, slozka, volby=("--text",), lokale="C.UTF-8"):
+    def __init__(self, sirka, vyska, slozka, volby=("--text",), lokale="C.UTF-8", prostredi=()):
         n = next(Obrazovka.poradi)
         self.socket = os.path.join(slozka, "tmux-%d.sock" % n)
         self.status = os.path.join(slozka, "status-%d" % n)
@@ -35,7 +36,7 @@ class Obrazovka:
             f.write("set-option -g remain-on-exit on\n")
         prikaz = "cd %s && %s %s; echo $? > %s" % (slozka, PROGRAM, " ".join(volby), self.status)
         self.tmux("-f", nastaveni, "new-session", "-d", "-s", "t", "-x", str(sirka), "-y", str(vyska),
-                  "env", "LC_ALL=" + lokale, "sh", "-c", prikaz)
+                  "env", "LC_ALL=" + lokale, *prostredi, "sh", "-c", prikaz)
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-S", self.socket, *args], check=True, capture_output=True,
@@ -99,6 +100,74 @@ class Obrazovka:
             time.sleep(0.05)
 
 
+# The colours of xterm's palette, then the 6 × 6 × 6 cube and the greys of 256 colours.
+ZAKLADNI = [0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+            0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF]
+
+
+def barva256(n):
+    if n < 16:
+        return ZAKLADNI[n]
+    if n >= 232:
+        return (8 + 10 * (n - 232)) * 0x10101
+    urovne = [0, 95, 135, 175, 215, 255]
+    n -= 16
+    return urovne[n // 36] << 16 | urovne[n // 6 % 6] << 8 | urovne[n % 6]
+
+
+def kontrast(a, b):
+    def jas(rgb):
+        def slozka(c):
+            c /= 255
+            return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+        return 0.2126 * slozka(rgb >> 16) + 0.7152 * slozka(rgb >> 8 & 255) + 0.0722 * slozka(rgb & 255)
+    la, lb = jas(a), jas(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def bunky(obraz):
+    """The characters of `capture-pane -e` with their looks: (row, character, foreground,
+    background, attributes); a colour is an RGB value, None the terminal's own."""
+    vysledek = []
+    for y, radek in enumerate(obraz.split("\n")):
+        fg = bg = None
+        atributy = set()
+        for kus in re.split(r"(\x1b\[[0-9;:]*m)", radek):
+            if not kus.startswith("\x1b["):
+                vysledek += [(y, c, fg, bg, frozenset(atributy)) for c in kus]
+                continue
+            cisla = [int(c) if c else 0 for c in re.split("[;:]", kus[2:-1])]
+            i = 0
+            while i < len(cisla):
+                c = cisla[i]
+                if c == 0:
+                    fg = bg = None
+                    atributy.clear()
+                elif c in (38, 48):
+                    if cisla[i + 1] == 5:
+                        barva, i = barva256(cisla[i + 2]), i + 2
+                    else:
+                        barva, i = cisla[i + 2] << 16 | cisla[i + 3] << 8 | cisla[i + 4], i + 4
+                    if c == 38:
+                        fg = barva
+                    else:
+                        bg = barva
+                elif 30 <= c <= 37 or 90 <= c <= 97:
+                    fg = ZAKLADNI[c - 30 if c < 90 else c - 82]
+                elif 40 <= c <= 47 or 100 <= c <= 107:
+                    bg = ZAKLADNI[c - 40 if c < 100 else c - 92]
+                elif c == 39:
+                    fg = None
+                elif c == 49:
+                    bg = None
+                elif c in (22, 23, 24, 25, 27):
+                    atributy -= {c - 20, 1} if c == 22 else {c - 20}
+                else:
+                    atributy.add(c)
+                i += 1
+    return vysledek
+
+
 class FullScreen(unittest.TestCase):
     def setUp(self):
         self.slozka = tempfile.mkdtemp(prefix="kravalon-obrazovka-")
@@ -112,8 +181,8 @@ class FullScreen(unittest.TestCase):
             o.zavri()
         shutil.rmtree(self.slozka, ignore_errors=True)
 
-    def spust(self, sirka=80, vyska=24, volby=("--text",), lokale="C.UTF-8"):
-        o = Obrazovka(sirka, vyska, self.slozka, volby, lokale)
+    def spust(self, sirka=80, vyska=24, volby=("--text",), lokale="C.UTF-8", prostredi=()):
+        o = Obrazovka(sirka, vyska, self.slozka, volby, lokale, prostredi)
         self.obrazovky.append(o)
         o.cekejNa("Příkaz >>")
         return o
@@ -406,6 +475,51 @@ class FullScreen(unittest.TestCase):
         # After the last page, Tab goes back to the first.
         o.klavesy("Tab")
         o.cekej(lambda s: "↑" not in self.pane(o, "INVENTÁŘ")[1], "the first page again")
+
+    def obrazovky_v_barvach(self, prostredi):
+        """The start screen, the Akce menu with a disabled item, the error box and the game's
+        first room, each as `capture-pane -e` shows it."""
+        o = self.spust(prostredi=prostredi)
+        obrazy = [o.tmux("capture-pane", "-e", "-p", "-t", "t")]
+        o.klavesy("F9")
+        o.cekejNa("Uložit stávající hru")
+        obrazy.append(o.tmux("capture-pane", "-e", "-p", "-t", "t"))
+        o.klavesy("Escape", "F3")
+        o.cekejNa("[ OK ]")
+        obrazy.append(o.tmux("capture-pane", "-e", "-p", "-t", "t"))
+        o.klavesy("Enter", "F5")
+        o.cekejNa(">> Spuštění hry")
+        obrazy.append(o.tmux("capture-pane", "-e", "-p", "-t", "t"))
+        self.obrazovky.pop().zavri()
+        return obrazy
+
+    def test_every_text_reads_on_a_light_and_a_dark_theme(self):
+        # A colour on the terminal's own background reads on one theme only; a pair is measured.
+        for term in ("xterm", "screen", "xterm-256color", "xterm-direct"):
+            with self.subTest(term=term):
+                if term == "xterm-direct" and subprocess.run(["infocmp", term], capture_output=True).returncode:
+                    self.fail("no terminal description of direct colour (the package ncurses-term)")
+                barevne = 0
+                for obraz in self.obrazovky_v_barvach(("TERM=" + term,)):
+                    for y, c, fg, bg, atributy in bunky(obraz):
+                        if c == " ":
+                            continue
+                        if (fg is None) != (bg is None):
+                            self.fail("%r on row %d: a colour on the terminal's own background\n%s" % (c, y, obraz))
+                        if fg is not None:
+                            barevne += 1
+                            self.assertGreaterEqual(kontrast(fg, bg), 4.5, "%r on row %d: %06x on %06x" % (c, y, fg, bg))
+                self.assertGreater(barevne, 1000)
+
+    def test_no_color_gives_bold_and_reverse_only(self):
+        for term in ("xterm-256color", "screen"):
+            with self.subTest(term=term):
+                atributy = set()
+                for obraz in self.obrazovky_v_barvach(("TERM=" + term, "NO_COLOR=1")):
+                    for y, c, fg, bg, a in bunky(obraz):
+                        self.assertEqual((fg, bg), (None, None), "%r on row %d in colour" % (c, y))
+                        atributy |= a
+                self.assertEqual(atributy, {1, 7})
 
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
         o = self.spust(60, 30, ("--text", "--plain"))
