@@ -3,8 +3,10 @@
 #include <langinfo.h>
 
 #include <poll.h>
+#include <signal.h>
 
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +53,23 @@ constexpr Vzhled vzhledy[] = {
     {COLOR_WHITE, COLOR_BLACK, 231, 16, 0xFFFFFF, 0x000000, A_BOLD, A_BOLD | A_REVERSE},        // tlacitko
 };
 static_assert(std::size(vzhledy) == static_cast<std::size_t>(Barva::pocet));
+
+// A signal that ends the program (the terminal closed, kill, Ctrl-\\) is only noted: the key
+// being waited for comes as the end of the input, what runs meanwhile (a save) finishes, the
+// screen is closed and the terminal restored, and then the signal ends the program as it would
+// have.
+volatile std::sig_atomic_t konciciSignal = 0;
+constexpr int konciciSignaly[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+
+extern "C" void naKoncicimSignalu(int s) { konciciSignal = s; }
+
+void zachytSignaly() {
+    struct sigaction a {};
+    a.sa_handler = naKoncicimSignalu;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = 0;  // no restart: the wait for a key ends
+    for (const int s : konciciSignaly) sigaction(s, &a, nullptr);
+}
 
 // Returns the code page of the player's own locale, which the keyboard types in.
 std::string utf8Locale() {
@@ -101,6 +120,11 @@ public:
     ~NcursesPlatno() override {
         endwin();
         delscreen(screen_);
+        if (const int s = konciciSignal) {
+            std::fflush(nullptr);
+            signal(s, SIG_DFL);
+            raise(s);
+        }
     }
 
     int sirka() const override { return COLS; }
@@ -188,6 +212,7 @@ private:
     // The next character or key; `cekani` milliseconds at most, or without limit when < 0.
     Vstup cti(int cekani) {
         for (;;) {
+            if (konciciSignal) return {Vstup::konec};
             if (vraceny_.druh != Vstup::nic) return std::exchange(vraceny_, Vstup{});
             if (!hotove_.empty()) {
                 const char32_t c = hotove_.front();
@@ -241,6 +266,8 @@ private:
 std::unique_ptr<Platno> ncursesPlatno(std::FILE* vystup, std::FILE* vstup) {
     const std::string kodovani = utf8Locale();
     if (!adresovatelny(vystup)) return nullptr;
+    // Before the screen opens, so that the drawing library keeps its hands off these signals.
+    zachytSignaly();
     SCREEN* s = newterm(nullptr, vystup, vstup);
     if (!s) return nullptr;
     return std::make_unique<NcursesPlatno>(s, fileno(vstup), kodovani);

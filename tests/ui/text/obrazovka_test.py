@@ -521,6 +521,34 @@ class FullScreen(unittest.TestCase):
                         atributy |= a
                 self.assertEqual(atributy, {1, 7})
 
+    def program_pid(self, o):
+        """The program's process: the child of the shell in the pane."""
+        sh = o.tmux("display-message", "-p", "-t", "t", "#{pane_pid}").strip()
+        with open("/proc/%s/task/%s/children" % (sh, sh)) as f:
+            return int(f.read().split()[0])
+
+    def test_every_signal_that_ends_the_program_restores_the_terminal(self):
+        import signal
+        # Each signal on the screen of a game, the last one with a window open over it.
+        for s, okno in ((signal.SIGHUP, None), (signal.SIGTERM, None), (signal.SIGINT, None),
+                        (signal.SIGQUIT, "F1")):
+            with self.subTest(signal=s.name):
+                if os.path.exists(os.path.join(self.slozka, "status")):
+                    os.remove(os.path.join(self.slozka, "status"))
+                o = self.spust()
+                o.klavesy("F5")
+                o.cekejNa(">> Spuštění hry")
+                if okno:
+                    o.klavesy(okno)
+                    o.cekejNa("Kravalon - Nápověda")
+                alternativni = lambda: o.tmux("display-message", "-p", "-t", "t", "#{alternate_on}").strip()
+                self.assertEqual(alternativni(), "1")
+                os.kill(self.program_pid(o), s)
+                # Ended by that signal, after the terminal left the full screen.
+                self.assertEqual(o.konecStatus(), 128 + s)
+                self.assertEqual(alternativni(), "0")
+                self.obrazovky.pop().zavri()
+
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
         o = self.spust(60, 30, ("--text", "--plain"))
         o.cekejNa("Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.")
