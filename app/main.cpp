@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/mista.h"
 #include "game/texty.h"
 #include "ui/text/cteni_radku.h"
 #include "ui/text/obrazovka.h"
@@ -25,8 +26,9 @@ constexpr const char* pouziti =
     "\n"
     "Nainstalovanou hru spouštěj příkazem kravalon-start se stejnými volbami: ten založí\n"
     "složku hry (obvykle ~/.local/share/kravalon) a spustí v ní kravalon. Program kravalon\n"
-    "spuštěný přímo hledá data/, napoveda.hlp a save/ ve složce, ve které ho spouštíš;\n"
-    "jinde začne chybovým hlášením.\n"
+    "spuštěný přímo hledá data/, napoveda.hlp a save/ ve složce, ve které ho spouštíš.\n"
+    "Když tam nejsou, v terminálu to hned řekne a skončí; v okně a po řádcích z roury\n"
+    "ohlásí chybu, až soubor bude potřeba (Nová hra, Nápověda, uložení).\n"
     "\n"
     "  --text      hrát v terminálu: přes celou obrazovku, a když vstup nebo výstup není\n"
     "              terminál, po řádcích (příkazy ze standardního vstupu, odpovědi na\n"
@@ -135,9 +137,41 @@ int sirkaTerminalu() {
     return ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) == 0 ? w.ws_col : 0;
 }
 
+// A person at a terminal outside the game folder hears so before anything is drawn, with the
+// ways to start the game right; false then. A folder of the game beside the program (a build
+// folder in the source tree) is named.
+bool veSlozceHry(const char* argv0) {
+    const kravalon::Mista m;
+    const std::string popis = m.popisy + "predsk.dat";
+    const bool data = access(popis.c_str(), R_OK) == 0, napoveda = access(m.napoveda.c_str(), R_OK) == 0;
+    if (data && napoveda) return true;
+    char tady[PATH_MAX];
+    const std::string slozka = getcwd(tady, sizeof tady) ? tady : ".";
+    std::cerr << "kravalon: ve složce " << slozka << " není " << (data ? "" : popis) << (data || napoveda ? "" : " ani ")
+              << (napoveda ? "" : m.napoveda) << ": tady hra neběží.\n"
+              << "Nainstalovanou hru spusť příkazem kravalon-start --text";
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string program = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string(argv0);
+    bool prikaz = false;
+    for (int nahoru = 0; n > 0 && nahoru < 2 && program.rfind('/') != std::string::npos; ++nahoru) {
+        program.erase(program.rfind('/'));
+        const std::string kandidat = (program.empty() ? std::string("/") : program) + "/";
+        if (access((kandidat + popis).c_str(), R_OK) == 0 && access((kandidat + m.napoveda).c_str(), R_OK) == 0) {
+            std::cerr << ",\nnebo tuto hru ve složce " << kandidat << ": cd " << kandidat << " && "
+                      << std::string_view(exe, static_cast<std::size_t>(n)).substr(kandidat.size()) << " --text";
+            prikaz = true;
+            break;
+        }
+    }
+    std::cerr << (prikaz ? "\n" : ".\n");
+    return false;
+}
+
 int terminal(const char* argv0, bool plain) {
     std::ios::sync_with_stdio(false);
     const bool naTerminalu = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+    if (naTerminalu && !veSlozceHry(argv0)) return 1;
     if (naTerminalu && !plain) {
         if (const auto p = obrazovka(argv0)) {
             kravalon::Obrazovka o(*p);

@@ -533,8 +533,6 @@ class FullScreen(unittest.TestCase):
         for s, okno in ((signal.SIGHUP, None), (signal.SIGTERM, None), (signal.SIGINT, None),
                         (signal.SIGQUIT, "F1")):
             with self.subTest(signal=s.name):
-                if os.path.exists(os.path.join(self.slozka, "status")):
-                    os.remove(os.path.join(self.slozka, "status"))
                 o = self.spust()
                 o.klavesy("F5")
                 o.cekejNa(">> Spuštění hry")
@@ -547,6 +545,22 @@ class FullScreen(unittest.TestCase):
                 # Ended by that signal, after the terminal left the full screen.
                 self.assertEqual(o.konecStatus(), 128 + s)
                 self.assertEqual(alternativni(), "0")
+                self.obrazovky.pop().zavri()
+
+    def test_a_start_outside_the_game_folder_says_so_before_the_screen_opens(self):
+        venku = os.path.join(self.slozka, "venku")
+        os.mkdir(venku)
+        for volby in (("--text",), ("--text", "--plain")):
+            with self.subTest(volby=volby):
+                o = Obrazovka(80, 24, venku, volby)
+                self.obrazovky.append(o)
+                self.assertEqual(o.konecStatus(), 1)
+                o.cekejNa("tady hra neběží")
+                obraz = o.tmux("capture-pane", "-p", "-J", "-S", "-", "-t", "t")
+                self.assertIn("ve složce %s není data/predsk.dat ani napoveda.hlp" % venku, obraz)
+                self.assertIn("kravalon-start --text", obraz)
+                self.assertNotIn("Příkaz >>", obraz)
+                self.assertEqual(o.tmux("display-message", "-p", "-t", "t", "#{alternate_on}").strip(), "0")
                 self.obrazovky.pop().zavri()
 
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
