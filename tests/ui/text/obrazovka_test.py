@@ -404,8 +404,9 @@ class FullScreen(unittest.TestCase):
         self.assertIn("** Bomba nainstalována **", o.obraz())
 
     def walkthrough(self):
+        """The walk's commands, the first one ':nova'."""
         with open(os.path.join(SOURCE, "tests/e2e/walkthrough.in"), encoding="utf-8") as f:
-            return f.read().split("\n")
+            return [r for r in f.read().split("\n") if not r.startswith("#")]
 
     def napis_a_pockej(self, o, radky):
         """Types the commands; a window opened after them shows that every one has been answered."""
