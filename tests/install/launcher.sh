@@ -116,14 +116,20 @@ fi
 # At a terminal the installed program loads the full screen's module from the library folder,
 # with --plain the line editor's; from a pipe it loads neither module, libedit nor ncurses.
 # F10 (xterm's keys) and Yes end the full screen; the line mode ends at the end of its input.
+# Both in the game folder: elsewhere the program says so and ends before it draws anything.
 for m in "--text:$SCREEN:\033[21~a" "--text --plain:$EDITOR:konec\n"; do
   volby=${m%%:*} zbytek=${m#*:}
   modul=${zbytek%%:*} klavesy=${zbytek#*:}
-  printf "$klavesy" | TERM=xterm LD_DEBUG=files timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") $volby" /dev/null >"$tmp/out" 2>&1 ||
+  (cd "$G" && printf "$klavesy" | TERM=xterm LD_DEBUG=files timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") $volby" /dev/null) >"$tmp/out" 2>&1 ||
     fail "the installed program at a terminal ($volby): $(cat "$tmp/out")"
   grep -a 'dynamically loaded' "$tmp/out" | grep -F "file=$P/" | grep -Fq "/$LIBDIR/kravalon/$modul " ||
     fail "the installed program did not load $modul ($volby): $(grep -a 'file=' "$tmp/out" | head)"
 done
+# Outside the game folder the installed program at a terminal names the launcher, and ends.
+rc=0
+(cd "$tmp/elsewhere" && TERM=xterm timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") --text" /dev/null </dev/null) >"$tmp/out" 2>&1 || rc=$?
+[ "$rc" -eq 1 ] && grep -q 'tady hra neběží' "$tmp/out" && grep -q 'kravalon-start --text' "$tmp/out" ||
+  fail "the installed program at a terminal outside the game folder ($rc): $(cat "$tmp/out")"
 printf 'konec\n' | LD_DEBUG=files "$P/bin/kravalon" --text >"$tmp/out" 2>&1 || fail "the installed program from a pipe"
 ! grep -aq "file=.*\(libedit\|libncurses\|$EDITOR\|$SCREEN\)" "$tmp/out" || fail "libedit or ncurses loaded for a pipe"
 echo "launcher: game folder, links, saving and loading, errors all as expected"
