@@ -154,6 +154,39 @@ void deleni_podle_konce(benchmark::State& s) {
 }
 BENCHMARK(deleni_podle_konce)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A journal of 1 000 events replayed on a running game, as a take-back or a continued game
+// does: the walkthrough up to the bomb, each time followed by a new game, until 1 000 events.
+void prehrani_deniku(benchmark::State& s) {
+    std::vector<std::string> radky;
+    {
+        std::string obsah;
+        if (!nactiSoubor(KRAVALON_SOURCE_DIR "/tests/e2e/walkthrough.in", obsah)) std::abort();
+        for (const std::string& r : naRadky(obsah))
+            if (r != "nainstaluj bombu") radky.push_back(r);
+    }
+    TichyHost host;
+    Hra hra{host, data, "/nonexistent/"};
+    hra.aktivace();
+    while (hra.denik().zaznamy.size() < 1000) {
+        for (const std::string& r : radky) {
+            if (hra.denik().zaznamy.size() >= 1000) break;
+            if (r == ":nova") {
+                hra.menu(Polozka::Novhra1);
+            } else {
+                hra.napis(r);
+                hra.Edit1KeyPress(U'\r');
+            }
+        }
+    }
+    const Denik denik = hra.denik();
+    for (auto _ : s) {
+        if (!hra.obnov(denik)) s.SkipWithError("replay refused");
+        benchmark::DoNotOptimize(hra.okno.Memo4.radky.data());
+    }
+    s.counters["events"] = static_cast<double>(denik.zaznamy.size());
+}
+BENCHMARK(prehrani_deniku);
+
 }  // namespace
 
 BENCHMARK_MAIN();

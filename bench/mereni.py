@@ -66,6 +66,8 @@ def core():
             print(f"| {popis} | {ns(k):.0f} | {podlaha} | {ns(k) / ns(podlaha):.2f} | ≤ {cil} |")
         else:
             print(f"| {popis} | {ns(k):.0f} | | | |")
+    print(f"| replay of a journal of 1 000 events (the walkthrough and new games), "
+          f"{ns('prehrani_deniku') / 1e6:.2f} ms | {ns('prehrani_deniku'):.0f} | | | ≤ 5 ms |")
     print()
 
 

@@ -60,7 +60,8 @@ void Hra::nabomb() {
     stav[bomba] = pryc;
     okno.Memo4.add(std::string(nainstalovana));
     okno.Edit1.readOnly = true;
-    host_.posledni();
+    posledni_ = true;
+    host_->posledni();
     stav[koste] = pryc;
     okno.Memo1.set({"Odešli e-mail s heslem a jestliže budeš mít štěstí vyhraješ tričko. Tričko "
                     "vyhrávají 2 nejrychlejší."});

@@ -80,7 +80,13 @@ const std::span<const Pravidlo> slovesa = radkySloves;
 Hra::Hra(Host& host, std::string data, std::string save)
     : Hra(host, Mista{std::move(data), std::move(save)}) {}
 
-Hra::Hra(Host& host, Mista mista) : host_(host), mista_(std::move(mista)) {
+Hra::Hra(Host& host, Mista mista) : host_(&host), mista_(std::move(mista)) { vychozi(); }
+
+// The state and the window as the program starts.
+void Hra::vychozi() {
+    stav = Stav{};
+    okno = Okno{};
+    posledni_ = false;
     okno.Memo1.radky.assign(texty::uvitani.begin(), texty::uvitani.end());
     okno.Memo2.radky = {"Nevidíš nic"};
     okno.Memo3.radky = {"Nic u sebe nemáš"};
@@ -138,26 +144,26 @@ void Hra::Novhra1Click() {
     if (!stav.rozehrano) {
         init();  // a failed start ends the command here, before anything below
         stav.rozehrano = true;
-    } else if (host_.otazka("Opravdu chcete začít novou hru ?")) {
+    } else if (zeptej("Opravdu chcete začít novou hru ?")) {
         init();
     }
     okno.Uloitstvajchru1 = true;
 }
 
 void Hra::konec() {
-    if (host_.otazka("Opravdu chcete ukončit hru Kravalon ?")) host_.zavri();
+    if (zeptej("Opravdu chcete ukončit hru Kravalon ?")) host_->zavri();
 }
 
 void Hra::Konec1Click() { konec(); }
 
-void Hra::zavriOkno() { host_.zavri(); }
+void Hra::zavriOkno() { host_->zavri(); }
 
-void Hra::napovClick() { host_.vedlejsi(Vedlejsi::napoveda); }
-void Hra::Pbh1Click() { host_.vedlejsi(Vedlejsi::pribeh); }
-void Hra::Pkazy1Click() { host_.vedlejsi(Vedlejsi::prikazy); }
+void Hra::napovClick() { host_->vedlejsi(Vedlejsi::napoveda); }
+void Hra::Pbh1Click() { host_->vedlejsi(Vedlejsi::pribeh); }
+void Hra::Pkazy1Click() { host_->vedlejsi(Vedlejsi::prikazy); }
 
 void Hra::About1Click() {
-    host_.vedlejsi(Vedlejsi::about);
+    host_->vedlejsi(Vedlejsi::about);
     spusteni();
     prikaz();
 }
@@ -267,11 +273,11 @@ template <class F> void Hra::udalost(F&& f) {
     try {
         f();
     } catch (const Chyba& e) {
-        host_.chyba(textChyby(e.what()));
+        host_->chyba(textChyby(e.what()));
     } catch (const std::bad_alloc&) {
         // A file too big for memory, or any other allocation that failed: the command stops
         // like at a file error, and the game goes on.
-        host_.chyba(textChyby("Out of memory"));
+        host_->chyba(textChyby("Out of memory"));
     }
 }
 
@@ -296,14 +302,32 @@ std::string Hra::obrazek(Obrazek obrazek) const {
     return mista_.obrazky + std::string(soubor);
 }
 
-void Hra::aktivace() { udalost([&] { init1(); }); }
+void Hra::aktivace() {
+    zaznamenej(zaznamDruhu(Zaznam::Druh::aktivace), [&] {
+        posledni_ = false;
+        udalost([&] { init1(); });
+    });
+}
 
 void Hra::Edit1KeyPress(char32_t znak) {
-    if (znak == U'\r') udalost([&] { prikaz(); });
+    if (znak != U'\r') return;
+    zaznamenej(zaznamDruhu(Zaznam::Druh::enter), [&] { udalost([&] { prikaz(); }); });
 }
 
 void Hra::napis(std::string_view text) {
-    if (!okno.Edit1.readOnly) udalost([&] { okno.Edit1.text = opravUtf8(text); });
+    if (okno.Edit1.readOnly) return;
+    udalost([&] {
+        std::string t = opravUtf8(text);
+        if (t == okno.Edit1.text) return;
+        // Text typed after text: only the last one matters.
+        if (hloubka_ == 0 && !denik_.zaznamy.empty() && denik_.zaznamy.back().druh == Zaznam::Druh::text) {
+            denik_.zaznamy.back().text = t;
+            ++revizeDeniku_;
+            okno.Edit1.text = std::move(t);
+            return;
+        }
+        zaznamenej(zaznamDruhu(Zaznam::Druh::text, t), [&] { okno.Edit1.text = std::move(t); });
+    });
 }
 
 bool Hra::povoleno(Polozka polozka) const {
@@ -316,7 +340,7 @@ bool Hra::povoleno(Polozka polozka) const {
 
 void Hra::menu(Polozka polozka) {
     if (!povoleno(polozka)) return;
-    udalost([&] {
+    zaznamenej(zaznamDruhu(Zaznam::Druh::menu, {}, polozka), [&] { udalost([&] {
         switch (polozka) {
             case Polozka::Novhra1: Novhra1Click(); break;
             case Polozka::Nastuloenouhru1: Nastuloenouhru1Click(); break;
@@ -327,7 +351,146 @@ void Hra::menu(Polozka polozka) {
             case Polozka::Pbh1: Pbh1Click(); break;
             case Polozka::Pkazy1: Pkazy1Click(); break;
         }
-    });
+    }); });
+}
+
+// --- The journal -------------------------------------------------------------------------
+
+namespace {
+
+// What the player can see of the game, to tell an event that changed nothing.
+struct Otisk {
+    Stav stav;
+    std::uint32_t semeno;
+    std::array<Revize, 6> pane;
+    CommandLine Edit1;
+    bool vlevo, Novhra1, Uloitstvajchru1, posledni;
+    bool operator==(const Otisk&) const = default;
+};
+
+Otisk otisk(const Hra& h) {
+    const Okno& o = h.okno;
+    return {h.stav,
+            h.semeno,
+            {o.Memo1.revize(), o.Memo2.revize(), o.Memo3.revize(), o.Memo4.revize(), o.Memo5.revize(),
+             o.Memo6.revize()},
+            o.Edit1,
+            o.Memo4VlevoZarovnano,
+            o.Novhra1,
+            o.Uloitstvajchru1,
+            h.posledniOtevreno()};
+}
+
+// Shows nothing: replays for the player's own game.
+struct TichyHost : Host {
+    bool otazka(std::string_view) override { return false; }
+    void chyba(std::string_view) override {}
+    void vedlejsi(Vedlejsi) override {}
+    void posledni() override {}
+    void zavri() override {}
+};
+
+}  // namespace
+
+template <class F> void Hra::zaznamenej(Zaznam z, F&& f) {
+    // An event inside another one is part of it (none of the front ends makes one).
+    if (hloubka_ > 0) {
+        f();
+        return;
+    }
+    if (denik_.zaznamy.empty() && !prehravane_) denik_.semeno = semeno;
+    const Otisk pred = otisk(*this);
+    odpovedi_.clear();
+    ++hloubka_;
+    try {
+        f();
+    } catch (...) {
+        --hloubka_;
+        throw;
+    }
+    --hloubka_;
+    z.odpovedi = std::move(odpovedi_);
+    odpovedi_.clear();
+    z.zmena = !(otisk(*this) == pred);
+    denik_.zaznamy.push_back(std::move(z));
+    ++revizeDeniku_;
+}
+
+const Odpoved* Hra::odpovedDeniku(std::initializer_list<Odpoved::Druh> druhy) {
+    if (!prehravane_ || prehranych_ >= prehravane_->size()) {
+        nesedi_ = true;
+        return nullptr;
+    }
+    const Odpoved& o = (*prehravane_)[prehranych_++];
+    for (const Odpoved::Druh d : druhy)
+        if (o.druh == d) return &o;
+    nesedi_ = true;
+    return nullptr;
+}
+
+bool Hra::zeptej(std::string_view text) {
+    bool ano = false;
+    if (prehravane_) {
+        host_->otazka(text);
+        const Odpoved* o = odpovedDeniku({Odpoved::Druh::ano, Odpoved::Druh::ne});
+        ano = o && o->druh == Odpoved::Druh::ano;
+    } else {
+        ano = host_->otazka(text);
+    }
+    odpovedi_.push_back({ano ? Odpoved::Druh::ano : Odpoved::Druh::ne, {}});
+    return ano;
+}
+
+bool Hra::prehraj(const Denik& denik, Host& pozorovatel) {
+    Host* const zivy = host_;
+    host_ = &pozorovatel;
+    vychozi();
+    semeno = denik.semeno;
+    denik_ = Denik{denik.semeno, {}};
+    nesedi_ = false;
+    for (const Zaznam& z : denik.zaznamy) {
+        prehravane_ = &z.odpovedi;
+        prehranych_ = 0;
+        switch (z.druh) {
+            case Zaznam::Druh::aktivace: aktivace(); break;
+            case Zaznam::Druh::text: napis(z.text); break;
+            case Zaznam::Druh::enter: Edit1KeyPress(U'\r'); break;
+            case Zaznam::Druh::menu: menu(z.polozka); break;
+        }
+        if (prehranych_ != z.odpovedi.size()) nesedi_ = true;
+        if (nesedi_) break;
+    }
+    prehravane_ = nullptr;
+    host_ = zivy;
+    ++revizeDeniku_;
+    return !nesedi_ && denik_ == denik;
+}
+
+bool Hra::obnov(const Denik& denik) {
+    std::array<Pane*, 6> pane = {&okno.Memo1, &okno.Memo2, &okno.Memo3, &okno.Memo4, &okno.Memo5, &okno.Memo6};
+    std::array<std::uint64_t, 6> smazani{};
+    for (std::size_t i = 0; i < pane.size(); ++i) smazani[i] = pane[i]->smazani;
+    TichyHost tichy;
+    bool sedi = true;
+    const Denik predchozi = denik_;
+    if (!prehraj(denik, tichy)) {
+        sedi = false;
+        prehraj(predchozi, tichy);
+    }
+    // Past every revision a front end may have drawn, so that each pane is drawn whole.
+    for (std::size_t i = 0; i < pane.size(); ++i) pane[i]->smazani += smazani[i] + 1;
+    return sedi;
+}
+
+bool Hra::zpet() {
+    const auto& z = denik_.zaznamy;
+    std::size_t k = z.size();
+    while (k > 0 && !Denik::prikaz(z[k - 1])) --k;
+    if (k == 0) return false;
+    --k;
+    while (k > 0 && z[k - 1].druh == Zaznam::Druh::text) --k;
+    obnov(Denik{denik_.semeno, {z.begin(), z.begin() + static_cast<std::ptrdiff_t>(k)}});
+    return true;
 }
 
 }  // namespace kravalon

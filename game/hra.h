@@ -4,11 +4,13 @@
 // changed so far.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/chyba.h"
+#include "game/denik.h"
 #include "game/mapa.h"
 #include "game/mista.h"
 #include "game/okno.h"
@@ -16,9 +18,6 @@
 #include "help/rtf.h"
 
 namespace kravalon {
-
-// The menu items of the main window.
-enum class Polozka { Novhra1, Nastuloenouhru1, Uloitstvajchru1, Konec1, napov, About1, Pbh1, Pkazy1 };
 
 class Hra {
 public:
@@ -84,13 +83,48 @@ public:
     // text it had.
     std::optional<rtf::Dokument> RichEdit1Change();
 
+    // --- The journal ---------------------------------------------------------------------
+    // Every event above is journaled once it has run (a text that changes nothing and a
+    // disabled menu item are not events of the game).
+    const Denik& denik() const { return denik_; }
+    // Moves on each change of the journal: a front end that keeps it writes it again then.
+    std::uint64_t revizeDeniku() const { return revizeDeniku_; }
+    // The game from the program's start with `denik` replayed on it, nothing shown and the
+    // save slot untouched: the state, panes, log and menu items become the ones the journal
+    // recorded, and every pane reads as cleared, so that a front end draws it whole. False when
+    // the journal does not fit the game (an answer missing or left over, an event the game
+    // would not take); the game is then left as it was.
+    bool obnov(const Denik& denik);
+    // Takes back the last command (an Enter or a menu item that changed the game) with the
+    // text typed for it: the journal replayed without them. False when there is none left.
+    bool zpet();
+    // The journal replayed on this game as obnov() does, with `pozorovatel` shown every box,
+    // error and window on the way (its answers are not asked: the journal's are taken).
+    bool prehraj(const Denik& denik, Host& pozorovatel);
+    // The final window is open: shown, and the main window has not taken the focus back.
+    bool posledniOtevreno() const { return posledni_; }
+
 private:
     void vstup(const Mistnost& m);
     void vstupPredsk(const Mistnost& m);
     void nactiPopis(std::string_view soubor);
     template <class F> void udalost(F&& f);
+    template <class F> void zaznamenej(Zaznam z, F&& f);
+    void vychozi();
+    bool zeptej(std::string_view text);
+    // The next answer the journal recorded for the event being replayed; null, and the replay
+    // marked as not fitting, when there is none or it is of another kind.
+    const Odpoved* odpovedDeniku(std::initializer_list<Odpoved::Druh> druhy);
 
-    Host& host_;
+    Host* host_;
+    Denik denik_;
+    std::uint64_t revizeDeniku_ = 0;
+    std::vector<Odpoved> odpovedi_;                // of the event running
+    const std::vector<Odpoved>* prehravane_ = nullptr;  // while replaying: the event's recorded ones
+    std::size_t prehranych_ = 0;
+    bool nesedi_ = false;
+    int hloubka_ = 0;
+    bool posledni_ = false;
     Mista mista_;
     // Kept between rooms so that entering one allocates only the pane's lines.
     std::string cesta_, obsah_;

@@ -14,6 +14,7 @@ namespace kravalon {
 struct Revize {
     std::uint64_t smazani = UINT64_MAX;  // nothing drawn yet
     std::size_t radku = 0;
+    bool operator==(const Revize&) const = default;
 };
 
 // A text pane: a list of lines that is cleared, appended to or replaced as a whole.
@@ -34,6 +35,7 @@ struct Pane {
 struct CommandLine {
     std::string text;
     bool readOnly = false;
+    bool operator==(const CommandLine&) const = default;
 };
 
 struct Okno {

@@ -24,6 +24,7 @@ struct Stav {
 
     std::int32_t& operator[](Predmet p) { return predmety[p]; }
     std::int32_t operator[](Predmet p) const { return predmety[p]; }
+    bool operator==(const Stav&) const = default;
 };
 
 }  // namespace kravalon

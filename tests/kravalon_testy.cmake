@@ -4,6 +4,7 @@ set(kravalon_testy_hry
   game/bomba_test.cpp
   game/cteni_test.cpp
   game/daruj_test.cpp
+  game/denik_test.cpp
   game/mluv_test.cpp
   game/otevri_test.cpp
   game/popisy_test.cpp
