@@ -32,7 +32,10 @@ build_site() {
 
   rm -rf "$site"
   mkdir -p "$site/data" "$site/pisma"
-  cp web/stranka/index.html web/stranka/okno.css web/stranka/okno.js "$site/"
+  cp web/stranka/index.html web/stranka/okno.css web/stranka/okno.js web/stranka/manifest.webmanifest "$site/"
+  # The installed web app's icons: the menu entry's.
+  mkdir -p "$site/ikony"
+  cp desktop/icons/cz.kvelt_software.Kravalon.svg desktop/icons/256x256.png desktop/icons/128x128.png "$site/ikony/"
   cp "$out/wasm/web/kravalon.js" "$out/wasm/web/kravalon.wasm" "$site/"
   cp "$data"/*.png "$site/data/" 2>/dev/null || true
   # The description files and the help, as the game's file system sees them beside it.

@@ -10,6 +10,7 @@ const puppeteer = require("puppeteer-core");
 const typy = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
   ".wasm": "application/wasm", ".woff2": "font/woff2", ".png": "image/png", ".data": "application/octet-stream",
+  ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
 };
 
 function server(slozka) {

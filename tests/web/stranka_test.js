@@ -352,16 +352,310 @@ test("on a phone the window scales down and the command line stays usable", asyn
   assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
 });
 
+// --- The page on every screen ------------------------------------------------------------
+
+const obdelnik = (page, sel) => page.$eval(sel, (e) => {
+  const r = e.getBoundingClientRect();
+  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+});
+// Nothing scrolled and nothing to scroll; the description's top and the command line in view.
+async function vidiCelou(page, kdy) {
+  const p = await page.evaluate(() => ({ x: scrollX, y: scrollY, sirka: innerWidth, vyska: innerHeight,
+    sw: document.documentElement.scrollWidth, sh: document.documentElement.scrollHeight }));
+  assert.deepEqual([p.x, p.y], [0, 0], `${kdy}: the page is scrolled`);
+  assert.ok(p.sw <= p.sirka && p.sh <= p.vyska, `${kdy}: the page scrolls (${p.sw} × ${p.sh})`);
+  const popis = await obdelnik(page, "#Memo1"), radek = await obdelnik(page, "#Edit1");
+  assert.ok(popis.top >= 0 && popis.top < p.vyska, `${kdy}: the description's top at ${popis.top}`);
+  assert.ok(radek.top >= 0 && radek.bottom <= p.vyska && radek.right <= p.sirka, `${kdy}: the command line at ${JSON.stringify(radek)}`);
+}
+async function vObrazovce(page, sel, kdy) {
+  const r = await obdelnik(page, sel);
+  const v = await page.evaluate(() => [innerWidth, innerHeight]);
+  assert.ok(r.left >= 0 && r.top >= 0 && r.right <= v[0] + 0.5 && r.bottom <= v[1] + 0.5,
+    `${kdy}: ${sel} at ${JSON.stringify(r)} outside ${v}`);
+  return r;
+}
+// Every visible button in the page at least 44 × 44 px.
+async function prstem(page, kdy) {
+  const male = await page.$$eval("button", (bs) => bs.filter((b) => b.offsetParent !== null).map((b) => {
+    const r = b.getBoundingClientRect();
+    return { b: b.id || b.className || b.textContent, w: r.width, h: r.height };
+  }).filter((r) => r.w < 44 || r.h < 44));
+  assert.deepEqual(male, [], `${kdy}: buttons smaller than 44 px`);
+}
+// The contrast of a text's colour against the first opaque background behind it.
+async function kontrasty(page, sely) {
+  return page.evaluate((sely) => {
+    const rgb = (c) => c.match(/[\d.]+/g).map(Number);
+    const l = (c) => {
+      const [r, g, b] = rgb(c).slice(0, 3).map((v) => v / 255).map((v) => v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const pozadi = (e) => {
+      for (; e; e = e.parentElement) {
+        const c = getComputedStyle(e).backgroundColor;
+        if (rgb(c).length < 4 || rgb(c)[3] > 0) return c;
+      }
+      return "rgb(255, 255, 255)";
+    };
+    return sely.map((sel) => {
+      const e = document.querySelector(sel);
+      const a = l(getComputedStyle(e).color), b = l(pozadi(e));
+      return { sel, pomer: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05) };
+    });
+  }, sely);
+}
+
+const obrazovky = [
+  { sirka: 1024, vyska: 600 }, { sirka: 1280, vyska: 800 }, { sirka: 1366, vyska: 768 }, { sirka: 1920, vyska: 1080 },
+  { sirka: 390, vyska: 844, telefon: true }, { sirka: 360, vyska: 640, telefon: true },
+];
+test("the window fits every screen: no scroll after load, F5 and a command; side windows and boxes in view; a phone layout", async ({ url, browser }) => {
+  for (const o of obrazovky) {
+    const kde = `${o.sirka} × ${o.vyska}`;
+    const page = await browser.newPage();
+    await page.setViewport({ width: o.sirka, height: o.vyska, isMobile: !!o.telefon, hasTouch: !!o.telefon });
+    await page.goto(url);
+    await pripraveno(page);
+    await vidiCelou(page, `${kde} after load`);
+    await klavesa(page, "F5");
+    await vidiCelou(page, `${kde} after F5`);
+    await prikaz(page, "z");
+    assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
+    await vidiCelou(page, `${kde} after a command`);
+    // A side window and a box open inside the viewport.
+    const pred = await page.evaluate(() => window.kravalon.udalosti);
+    await page.keyboard.press("F6");
+    await page.waitForSelector("#prikazy_form:not([hidden])");
+    const okno = await vObrazovce(page, "#prikazy_form", kde);
+    if (o.telefon) await prstem(page, `${kde}, the command list`);
+    await page.click("#prikazy_form .Button1");
+    await page.waitForFunction((n) => window.kravalon.udalosti > n, {}, pred);
+    await page.keyboard.press("F10");
+    await box(page);
+    await vObrazovce(page, "dialog[open]", kde);
+    if (o.telefon) await prstem(page, `${kde}, a box`);
+    else {
+      // The box is scaled with the window: its caption is as tall as the main window's.
+      const titulek = await obdelnik(page, "#hlavni_form > .titulek");
+      const boxu = await obdelnik(page, "dialog[open] .titulek");
+      assert.ok(Math.abs(titulek.height - boxu.height) < 1.5, `${kde}: the box's caption ${boxu.height}, the window's ${titulek.height}`);
+      const s = titulek.height / 19;
+      assert.ok(Math.abs(okno.width - 295 * s) < 2, `${kde}: the command list ${okno.width} wide at the scale ${s}`);
+    }
+    await odpovez(page, "No");
+    await vidiCelou(page, `${kde} after the box`);
+    if (o.telefon) {
+      // Text of 16 px and more in every pane, fingers' targets, readable colours.
+      for (const id of ["Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"]) {
+        const vyska = await page.$eval(`#${id} > div`, (e) => e.getBoundingClientRect().height);
+        const velikost = await page.$eval(`#${id}`, (e) => parseFloat(getComputedStyle(e).fontSize));
+        assert.ok(vyska >= 16 && velikost >= 16, `${kde}: ${id} lines ${vyska} px high, ${velikost} px text`);
+      }
+      await prstem(page, kde);
+      await page.tap("#Akce1");
+      await page.waitForSelector("#menu_Akce1:not([hidden])");
+      await prstem(page, `${kde}, the menu open`);
+      await page.tap("#Akce1");
+      const slabe = (await kontrasty(page, ["#Memo1 > div", "#Memo2 > div", "#Memo3 > div", "#Memo4 > div", "#Memo5 > div",
+        "#Memo6 > div", "#Label1", "#Label2", "#StaticText9", "#Akce1"])).filter((k) => k.pomer < 4.5);
+      assert.deepEqual(slabe, [], `${kde}: contrast below 4.5:1`);
+      assert.equal(await page.$eval("#Edit1", (e) => e.getAttribute("enterkeyhint")), "send");
+      assert.equal(await page.$eval("#Edit1", (e) => e.getAttribute("autocapitalize")), "off");
+      assert.equal(await page.$eval("#Edit1", (e) => e.getAttribute("autocorrect")), "off");
+    }
+    assert.deepEqual(page.chyby || [], []);
+    await page.close();
+  }
+});
+
+// The height in device pixels of a line of the description.
+const radekPopisu = (page) => page.$eval("#Memo1 > div", (e) => e.getBoundingClientRect().height * devicePixelRatio);
+test("the browser's zoom and the page's own text size make the game bigger; the size is remembered", async ({ url, browser }) => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.goto(url);
+  await pripraveno(page);
+  const pri100 = await radekPopisu(page);
+  // 200 %: half the viewport at twice the pixel ratio.
+  await page.setViewport({ width: 683, height: 384, deviceScaleFactor: 2 });
+  await page.waitForFunction((h) => document.querySelector("#Memo1 > div").getBoundingClientRect().height * devicePixelRatio > h,
+    { timeout: 5000 }, pri100 + 1);
+  const okno = await obdelnik(page, "#hlavni_form");
+  const sirka = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(okno.left >= 0 && okno.top >= 0 && okno.right <= sirka, `cut off at 200 %: ${JSON.stringify(okno)}`);
+  // A side window still opens inside the viewport.
+  const pred = await page.evaluate(() => window.kravalon.udalosti);
+  await page.keyboard.press("F4");
+  await page.waitForSelector("#pribeh_form:not([hidden])");
+  await vObrazovce(page, "#pribeh_form", "the story at 200 %");
+  await page.click("#pribeh_form .Button1");
+  await page.waitForFunction((n) => window.kravalon.udalosti > n, {}, pred);
+  // The page's own control, at 100 %.
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.waitForFunction((h) => Math.abs(document.querySelector("#Memo1 > div").getBoundingClientRect().height - h) < 0.5,
+    { timeout: 5000 }, pri100);
+  assert.equal(await page.$eval("#mensi", (e) => e.disabled), true);
+  await page.click("#vetsi");
+  await page.click("#vetsi");
+  assert.equal(await page.$eval("#velikost", (e) => e.textContent), "150 %");
+  const vetsi = await radekPopisu(page);
+  assert.ok(vetsi > pri100 * 1.4, `150 %: a line ${vetsi} px against ${pri100}`);
+  await page.reload();
+  await pripraveno(page);
+  assert.equal(await page.$eval("#velikost", (e) => e.textContent), "150 %");
+  assert.ok(Math.abs(await radekPopisu(page) - vetsi) < 0.5, "the size is remembered");
+  await page.click("#mensi");
+  await page.click("#mensi");
+  assert.ok(Math.abs(await radekPopisu(page) - pri100) < 0.5);
+  assert.deepEqual(page.chyby || [], []);
+});
+
+test("keyboard: natural tab order with a visible ring, Left and Right between the menus, letters from a pane, PgUp and PgDn", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  assert.deepEqual(await page.$$eval("[tabindex]", (es) => es.filter((e) => e.tabIndex > 0).map((e) => e.id)), []);
+  // Round the page from the command line back to it.
+  const poradi = [];
+  for (let i = 0; i < 30 && poradi.at(-1) !== "Edit1"; i++) {
+    await page.keyboard.press("Tab");
+    const f = await page.evaluate(() => {
+      const e = document.activeElement, c = getComputedStyle(e);
+      if (e === document.body) return { id: "", ring: true };  // out of the page, to the browser
+      return { id: e.id, ring: e.matches(":focus-visible") && c.outlineStyle !== "none" && parseFloat(c.outlineWidth) >= 1.5 };
+    });
+    assert.ok(f.ring, `no focus ring on ${f.id}`);
+    poradi.push(f.id);
+  }
+  assert.deepEqual(poradi.slice(poradi.indexOf("Akce1")), ["Akce1", "Dal1", "Memo1", "Memo4", "Memo5", "Memo2", "Memo3", "Memo6", "Edit1"]);
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("a");
+  await page.keyboard.up("Alt");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Novhra1");
+  const ring = await page.$eval("#Novhra1", (e) => getComputedStyle(e).outlineStyle);
+  assert.notEqual(ring, "none");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "napov");
+  assert.equal(await viditelne(page, "menu_Akce1"), false);
+  await page.keyboard.press("ArrowLeft");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Novhra1");
+  await klavesa(page, "Enter");
+  assert.deepEqual(await radky(page, "Memo4"), [">> Spuštění hry"]);
+  // A letter typed while a pane has the focus begins a command.
+  await page.click("#Memo3");
+  await page.keyboard.type("z");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+  assert.equal(await page.$eval("#Edit1", (e) => e.value), "z");
+  await klavesa(page, "Enter");
+  assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
+  // PgUp and PgDn page the log from the command line.
+  await page.evaluate(async () => { for (let i = 0; i < 30; i++) await window.kravalon.prikaz(i % 2 ? "z" : "v"); });
+  await page.focus("#Edit1");
+  const konec = await page.$eval("#Memo4", (e) => e.scrollTop);
+  assert.ok(konec > 0, "the log overflows");
+  await page.keyboard.press("PageUp");
+  const nahore = await page.$eval("#Memo4", (e) => e.scrollTop);
+  assert.ok(nahore < konec, `PgUp: ${nahore} from ${konec}`);
+  await page.keyboard.press("PageDown");
+  assert.ok(await page.$eval("#Memo4", (e) => e.scrollTop) > nahore);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+  assert.deepEqual(page.chyby, []);
+});
+
+test("keys pressed while an event runs wait for it and come in order", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  await klavesa(page, "F5");
+  // The next command is held at the core's door until the test lets it in.
+  await page.evaluate(() => {
+    const ccall = Module.ccall;
+    window.pust = null;
+    const drz = new Promise((r) => { window.pust = r; });
+    Module.ccall = (f, ...zbytek) => f === "k_prikaz" && !window.pusteno
+      ? drz.then(() => { window.pusteno = true; return ccall(f, ...zbytek); }) : ccall(f, ...zbytek);
+  });
+  const pred = await page.evaluate(() => window.kravalon.udalosti);
+  await page.focus("#Edit1");
+  await page.keyboard.type("z");
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("seber bramborakk");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("v");
+  assert.equal(await page.evaluate(() => window.kravalon.udalosti), pred, "the first command is still held");
+  await page.evaluate(() => window.pust());
+  await page.waitForFunction((n) => window.kravalon.udalosti >= n + 2, { timeout: 10000 }, pred);
+  assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
+  assert.deepEqual(await radky(page, "Memo3"), ["Bramborák"]);
+  assert.equal(await page.$eval("#Edit1", (e) => e.value), "v", "what came after the last Enter waits in the line");
+  assert.deepEqual(page.chyby, []);
+});
+
+test("loading: the frame and the emblem at once, keys typed before the core is ready kept, later pictures after the first panes", async ({ url, browser }) => {
+  const page = await browser.newPage();
+  page.chyby = [];
+  page.on("pageerror", (e) => page.chyby.push(e.message));
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.setRequestInterception(true);
+  let pust;
+  const drzeno = new Promise((r) => { pust = r; });
+  page.on("request", (r) => {
+    if (r.url().endsWith("kravalon.wasm")) drzeno.then(() => r.continue());
+    else r.continue();
+  });
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  await page.waitForFunction(() => document.activeElement.id === "Edit1" && document.getElementById("Image1").complete, { timeout: 10000 });
+  assert.equal(await page.evaluate(() => window.kravalon.pripraveno), false, "the core is held");
+  assert.ok(await page.$eval("#Image1", (e) => e.naturalWidth > 0), "the emblem is drawn");
+  assert.equal((await radky(page, "Memo1"))[0], "Načítám hru…");
+  await vidiCelou(page, "while loading");
+  await page.keyboard.type("z");
+  await page.keyboard.press("F5");
+  await page.keyboard.press("Enter");
+  pust();
+  await pripraveno(page);
+  await page.waitForFunction(() => window.kravalon.udalosti >= 3, { timeout: 10000 });
+  assert.deepEqual(await radky(page, "Memo1"), popis("salmo"), "the typed command ran in the new game");
+  assert.equal((await radky(page, "Memo4"))[0], ">> Spuštění hry");
+  const casy = await page.evaluate(() => ({
+    prvni: performance.getEntriesByName("prvni-pane")[0].startTime,
+    obrazky: performance.getEntriesByType("resource").filter((r) => /(ksop|presents|titul)\.png$/.test(r.name)).map((r) => r.startTime),
+  }));
+  assert.ok(casy.obrazky.length >= 1 && casy.obrazky.every((t) => t >= casy.prvni), JSON.stringify(casy));
+  assert.deepEqual(page.chyby, []);
+});
+
+test("the site installs as a web app; About's addresses are links", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  const manifest = await page.evaluate(async () => {
+    const odkaz = document.querySelector('link[rel="manifest"]').href;
+    const m = await (await fetch(odkaz)).json();
+    const ikony = await Promise.all(m.icons.map(async (i) => {
+      const r = await fetch(new URL(i.src, odkaz));
+      return { ok: r.ok, typ: r.headers.get("content-type"), ceka: i.type };
+    }));
+    return { m, ikony };
+  });
+  assert.equal(manifest.m.name, "Kravalon 3");
+  assert.match(manifest.m.theme_color, /^#[0-9a-f]{6}$/);
+  assert.match(manifest.m.background_color, /^#[0-9a-f]{6}$/);
+  assert.ok(manifest.ikony.length >= 2 && manifest.ikony.every((i) => i.ok && i.typ === i.ceka), JSON.stringify(manifest.ikony));
+  const odkazy = await page.$$eval("#about_form a", (as) => as.map((a) => ({ href: a.href, target: a.target, text: a.textContent, title: a.title })));
+  assert.deepEqual(odkazy.map((o) => [o.href, o.target]), [
+    ["mailto:" + odkazy[0].title, ""], [`https://${odkazy[1].text}/`, "_blank"], [`https://${odkazy[2].text}/`, "_blank"]]);
+  assert.match(odkazy[0].title, /@/);
+});
+
 (async () => {
   const s = await server(site);
   const sChybi = await server(siteChybi);
   const c = await chromium();
-  let selhalo = 0;
+  let selhalo = 0, probehlo = 0;
   try {
-    for (const t of testy) {
+    // KRAVALON_TEST_JEN=text runs only the tests whose name holds the text.
+    for (const t of testy.filter((t) => t.jmeno.includes(process.env.KRAVALON_TEST_JEN || ""))) {
       // Each test in a fresh browser context: its own IndexedDB, so a save comes from this test.
       const context = await c.browser.createIncognitoBrowserContext();
       try {
+        probehlo++;
         await t.f({ url: s.url, urlChybi: sChybi.url, browser: context });
         console.log(`ok: ${t.jmeno}`);
       } catch (e) {
@@ -376,6 +670,6 @@ test("on a phone the window scales down and the command line stays usable", asyn
     s.zavri();
     sChybi.zavri();
   }
-  console.log(`${testy.length - selhalo} of ${testy.length} page tests passed`);
+  console.log(`${probehlo - selhalo} of ${probehlo} page tests passed`);
   process.exit(selhalo ? 1 : 0);
 })();

@@ -5,6 +5,8 @@
 
 (function () {
   const $ = (id) => document.getElementById(id);
+  // Giving a control the focus never scrolls the page: the window is laid out to be seen.
+  const bezPosunu = { preventScroll: true };
   const pane = ["Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"];
   // The panes that show their end when lines come in; the description shows its start.
   const naKonec = new Set(["Memo2", "Memo3", "Memo4", "Memo5", "Memo6"]);
@@ -17,6 +19,7 @@
   let bezi = false;          // an event of the core is running (perhaps waiting on a box)
   let posledniFokus = false; // the focus last belonged to the final window
   let ukonceno = false;
+  let nacteno = false;       // the first panes are drawn: keys that waited may come
 
   const kravalon = (window.kravalon = { pripraveno: false, udalosti: 0 });
 
@@ -98,6 +101,7 @@
     } finally {
       bezi = false;
       kravalon.udalosti++;
+      prehrajFrontu();
     }
     return true;
   }
@@ -109,7 +113,7 @@
     if (polozka === 1 || ulozit) await slotNacten;
     const provedeno = await volej("k_menu", ["number", "string"], [polozka, $("Edit1").value]);
     if (provedeno && ulozit) await zapisSlot();
-    if (!ukonceno && !otevrenyModal()) $("Edit1").focus();
+    if (!ukonceno && !otevrenyModal()) $("Edit1").focus(bezPosunu);
   }
   const aktivace = () => volej("k_aktivace", [], []);
   // A command as if typed and sent with Enter; the measurements drive the page with it.
@@ -153,9 +157,10 @@
       }
       d.append(t, obsah, rada);
       d.addEventListener("close", () => { d.remove(); hotovo(odpoved); });
-      document.body.appendChild(d);
+      $("obal").appendChild(d);  // scaled with the window
       d.showModal();
-      rada.firstChild.focus();
+      usadOkna();
+      rada.firstChild.focus(bezPosunu);
     });
   }
 
@@ -177,20 +182,18 @@
   // A modal side window: everything else is inert until it closes.
   function ukazModal(okno) {
     return new Promise((hotovo) => {
-      const ostatni = [$("hlavni_form"), $("posledni_form"), $("slot")];
+      const ostatni = [$("hlavni_form"), $("posledni_form"), $("slot"), $("nastaveni"), $("vic")];
       for (const el of ostatni) el.inert = true;
-      const tlacitko = document.getElementById("dotykovy_radek");
-      if (tlacitko) tlacitko.inert = true;
       okno.hidden = false;
+      usadOkna();
       const zavri = () => {
         okno.hidden = true;
         for (const el of ostatni) el.inert = false;
-        if (tlacitko) tlacitko.inert = false;
         okno.removeEventListener("zavrit", zavri);
         hotovo();
       };
       okno.addEventListener("zavrit", zavri);
-      (okno.querySelector(".zavira") || okno.querySelector("[tabindex]") || okno.querySelector(".zavrit")).focus();
+      (okno.querySelector(".zavira") || okno.querySelector("[tabindex]") || okno.querySelector(".zavrit")).focus(bezPosunu);
     });
   }
 
@@ -236,7 +239,7 @@
     const okno = $("posledni_form");
     okno.hidden = false;
     okno.scrollIntoView({ block: "nearest" });
-    okno.querySelector(".zavrit").focus();
+    okno.querySelector(".zavrit").focus(bezPosunu);
     posledniFokus = true;
   };
 
@@ -247,14 +250,14 @@
     }
     // The final window: closing it gives the main window the focus back.
     okno.hidden = true;
-    $("Edit1").focus();
+    $("Edit1").focus(bezPosunu);
   }
 
   function ukonci() {
     ukonceno = true;
-    for (const el of document.querySelectorAll(".okno, #slot, #dotykovy_radek")) el.hidden = true;
+    for (const el of document.querySelectorAll(".okno, .mimo-okno")) el.hidden = true;
     $("ukonceno").hidden = false;
-    $("znovu").focus();
+    $("znovu").focus(bezPosunu);
   }
 
   // --- The menu -------------------------------------------------------------------------
@@ -270,7 +273,12 @@
     h.setAttribute("aria-expanded", "true");
     const m = $(h.getAttribute("aria-controls"));
     m.hidden = false;
-    if (sFokusem) m.querySelector("button").focus();
+    if (sFokusem) m.querySelector("button").focus(bezPosunu);
+  }
+  // The menu beside this one (Left, Right), round the bar.
+  function vedlejsiNabidka(h, krok) {
+    const hlavicky = [...document.querySelectorAll(".hlavicka")];
+    return hlavicky[(hlavicky.indexOf(h) + krok + hlavicky.length) % hlavicky.length];
   }
 
   function pripravMenu() {
@@ -282,6 +290,17 @@
       });
       h.addEventListener("mouseenter", () => {
         if (document.querySelector('.hlavicka[aria-expanded="true"]')) otevriNabidku(h, false);
+      });
+      h.addEventListener("keydown", (e) => {
+        if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
+          e.preventDefault();
+          const dalsi = vedlejsiNabidka(h, e.key === "ArrowRight" ? 1 : -1);
+          if (h.getAttribute("aria-expanded") === "true") otevriNabidku(dalsi, false);
+          dalsi.focus(bezPosunu);
+        } else if (e.key === "ArrowDown") {
+          e.preventDefault();
+          otevriNabidku(h, true);
+        }
       });
     }
     for (const b of document.querySelectorAll(".polozky button")) {
@@ -297,11 +316,15 @@
         if (e.key === "ArrowDown" || e.key === "ArrowUp") {
           e.preventDefault();
           const k = (i + (e.key === "ArrowDown" ? 1 : polozky.length - 1)) % polozky.length;
-          polozky[k].focus();
+          polozky[k].focus(bezPosunu);
+        } else if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
+          e.preventDefault();
+          const h = document.querySelector(`[aria-controls="${m.id}"]`);
+          otevriNabidku(vedlejsiNabidka(h, e.key === "ArrowRight" ? 1 : -1), true);
         } else if (e.key === "Escape") {
           e.preventDefault();
           zavriNabidky();
-          $("Edit1").focus();
+          $("Edit1").focus(bezPosunu);
         }
       });
     }
@@ -312,14 +335,50 @@
 
   // --- Keys and focus -------------------------------------------------------------------
 
+  // A function key runs its menu item, unless a box or a modal window is open.
+  function funkcniKlavesa(klic) {
+    if (bezi || otevrenyModal() || document.querySelector("dialog[open]")) return;
+    const p = klavesy[klic];
+    if ($(Object.keys(polozkaId)[p]).getAttribute("aria-disabled") === "true") return;
+    menu(p);
+  }
+
+  // Keys that come while an event of the main window runs, or before the core is ready, wait
+  // and then come in order, as from a window's message queue: the letters land in the command
+  // line after the event has emptied it, Enter and the function keys run then.
+  const fronta = [];
+  const pismeno = (e) => e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey;
+  function zaradKlavesu(e) {
+    if (e.isComposing || ukonceno || (nacteno && !bezi)) return;
+    if (otevrenyModal() || document.querySelector("dialog[open]")) return;  // the box takes its keys
+    const vRadku = e.target === $("Edit1");
+    const ceka = e.key in klavesy && !e.altKey && !e.ctrlKey && !e.metaKey ||
+      vRadku && (e.key === "Enter" || (bezi && (pismeno(e) || e.key === "Backspace")));
+    if (!ceka) return;  // while loading, typing goes into the line as ever
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    fronta.push(e.key);
+  }
+  function prehrajFrontu() {
+    const edit = $("Edit1");
+    while (fronta.length && !bezi && nacteno && !ukonceno &&
+           !otevrenyModal() && !document.querySelector("dialog[open]")) {
+      const klic = fronta.shift();
+      if (klic in klavesy) funkcniKlavesa(klic);
+      else if (klic === "Enter") prikaz();
+      else if (edit.readOnly) continue;
+      else if (klic === "Backspace") {
+        const od = edit.selectionStart === edit.selectionEnd ? Math.max(0, edit.selectionStart - 1) : edit.selectionStart;
+        edit.setRangeText("", od, edit.selectionEnd, "end");
+      } else edit.setRangeText(klic, edit.selectionStart, edit.selectionEnd, "end");
+    }
+  }
+
   function pripravKlavesy() {
     document.addEventListener("keydown", (e) => {
       if (e.key in klavesy && !e.altKey && !e.ctrlKey && !e.metaKey) {
         e.preventDefault();  // the browser's own F1, F3, F5 ... would leave the game
-        if (bezi || otevrenyModal() || document.querySelector("dialog[open]")) return;
-        const p = klavesy[e.key];
-        if ($(Object.keys(polozkaId)[p]).getAttribute("aria-disabled") === "true") return;
-        menu(p);
+        funkcniKlavesa(e.key);
         return;
       }
       if (e.altKey && !e.ctrlKey && (e.key === "a" || e.key === "A" || e.key === "d" || e.key === "D")) {
@@ -340,24 +399,40 @@
       } else if (e.key === "Escape" && !e.target.readOnly) {
         e.preventDefault();  // as on the desktop: Escape clears the line
         e.target.value = "";
+      } else if ((e.key === "PageUp" || e.key === "PageDown") && !e.altKey && !e.ctrlKey) {
+        // The log scrolls from the command line, a page less one line at a time.
+        e.preventDefault();
+        const log = $("Memo4");
+        const radek = log.lastElementChild ? log.lastElementChild.offsetHeight : 13;
+        log.scrollTop += (e.key === "PageDown" ? 1 : -1) * Math.max(radek, log.clientHeight - radek);
       }
     });
+    // A letter typed while a pane has the focus goes to the command line (Space still pages
+    // the pane).
+    for (const id of pane) {
+      $(id).addEventListener("keydown", (e) => {
+        const edit = $("Edit1");
+        if (!pismeno(e) || e.key === " " || edit.readOnly) return;
+        edit.focus(bezPosunu);
+        edit.setSelectionRange(edit.value.length, edit.value.length);
+      });
+    }
     for (const okno of document.querySelectorAll(".vedlejsi")) {
       for (const b of okno.querySelectorAll(".zavrit, .zavira")) b.addEventListener("click", () => zavriOkno(okno));
     }
     // The main window counts as activated when it takes the focus from the final window.
     document.addEventListener("focusin", (e) => {
       if (e.target.closest && e.target.closest("#posledni_form")) posledniFokus = true;
-      else if (posledniFokus && e.target.closest && e.target.closest("#hlavni_form, #dotykovy_radek")) {
+      else if (posledniFokus && e.target.closest && e.target.closest("#hlavni_form")) {
         posledniFokus = false;
         // The intro reset gives the command line the focus.
-        aktivace().then(() => $("Edit1").focus());
+        aktivace().then(() => $("Edit1").focus(bezPosunu));
       }
     });
     $("hlavni_form").addEventListener("pointerdown", (e) => {
       if (posledniFokus && !e.target.closest("button, input, [tabindex]")) {
         e.preventDefault();
-        $("Edit1").focus();
+        $("Edit1").focus(bezPosunu);
       }
     });
   }
@@ -426,28 +501,74 @@
 
   // --- Size -----------------------------------------------------------------------------
 
+  // A phone or a touch screen has a layout of its own (okno.css asks the same).
+  const telefon = window.matchMedia("(max-width: 599px), (pointer: coarse)");
+  // The text size the player chose, remembered in the browser.
+  const VELIKOSTI = [1, 1.25, 1.5, 1.75, 2, 2.5, 3];
+  const KLIC_VELIKOSTI = "kravalon-velikost-pisma";
+  let velikost = 1;
+  try {
+    const v = Number(localStorage.getItem(KLIC_VELIKOSTI));
+    if (VELIKOSTI.includes(v)) velikost = v;
+  } catch (e) { /* no storage: the size stays for this visit */ }
+
+  // The desktop layout: the window and the row below it scaled to fit the viewport, but never
+  // below their own size (larger when the browser's base font is larger) nor above twice it,
+  // so that the browser's zoom still makes them bigger; the chosen text size multiplies that.
   function meritko() {
-    // The layout viewport: on a phone the visual one is zoomed out to whatever overflows.
-    const sirka = document.documentElement.clientWidth || window.innerWidth;
-    const s = Math.min(sirka / 640, 2.5);
-    document.documentElement.style.setProperty("--s", String(s));
-    // On a phone the command line sits at the bottom of the screen at a size for fingers.
-    const dotyk = sirka < 640;
-    document.body.classList.toggle("dotyk", dotyk);
-    let rada = $("dotykovy_radek");
-    if (dotyk && !rada) {
-      rada = document.createElement("div");
-      rada.id = "dotykovy_radek";
-      const l = document.createElement("span");
-      l.className = "popisek";
-      l.setAttribute("aria-hidden", "true");
-      l.textContent = "Příkaz >>";
-      rada.append(l, $("Edit1"));
-      document.body.appendChild(rada);
-    } else if (!dotyk && rada) {
-      $("radek_Edit1").appendChild($("Edit1"));
-      rada.remove();
+    const koren = document.documentElement;
+    koren.style.setProperty("--t", String(velikost));
+    if (telefon.matches) {
+      koren.style.setProperty("--s", "1");
+      const vv = window.visualViewport;
+      koren.style.setProperty("--vh", Math.floor(vv ? vv.height : window.innerHeight) + "px");
+    } else {
+      koren.style.removeProperty("--vh");
+      const obal = $("obal");
+      const rada = Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight);
+      const vyska = $("hlavni_form").offsetHeight + rada + 8 + 1;  // the wrapper's padding, rounding
+      const sirka = obal.offsetWidth || 640;
+      const vejde = Math.min(koren.clientWidth / sirka, koren.clientHeight / vyska);
+      const zaklad = (parseFloat(getComputedStyle(koren).fontSize) || 16) / 16;
+      const s = Math.min(Math.max(vejde, zaklad), 2 * zaklad) * velikost;
+      koren.style.setProperty("--s", String(Math.floor(s * 1000) / 1000));
     }
+    usadOkna();
+  }
+
+  // A side window or a box larger than the viewport (a browser zoomed in) is shrunk to fit.
+  function usadOkna() {
+    const koren = document.documentElement;
+    const s = Number(koren.style.getPropertyValue("--s")) || 1;
+    for (const el of document.querySelectorAll(".vedlejsi.modalni:not([hidden]), dialog.box[open]")) {
+      if (telefon.matches) { el.style.removeProperty("--v"); continue; }
+      const v = Math.min(1, (koren.clientWidth - 8) / (el.offsetWidth * s), (koren.clientHeight - 8) / (el.offsetHeight * s));
+      el.style.setProperty("--v", String(Math.floor(v * 1000) / 1000));
+    }
+  }
+
+  function pripravVelikost() {
+    const ukaz = () => {
+      $("velikost").textContent = Math.round(velikost * 100) + " %";
+      $("mensi").disabled = velikost === VELIKOSTI[0];
+      $("vetsi").disabled = velikost === VELIKOSTI[VELIKOSTI.length - 1];
+    };
+    const zmen = (krok) => {
+      velikost = VELIKOSTI[Math.min(VELIKOSTI.length - 1, Math.max(0, VELIKOSTI.indexOf(velikost) + krok))];
+      try { localStorage.setItem(KLIC_VELIKOSTI, String(velikost)); } catch (e) { /* kept for this visit */ }
+      ukaz();
+      meritko();
+    };
+    // On a phone the slot's files and the text size open from "Více".
+    $("vic").addEventListener("click", () => {
+      const otevrit = !$("obal").classList.contains("vic");
+      $("obal").classList.toggle("vic", otevrit);
+      $("vic").setAttribute("aria-expanded", String(otevrit));
+      if (otevrit) document.documentElement.style.setProperty("--vyska-slotu", $("slot").offsetHeight + "px");
+    });
+    $("mensi").addEventListener("click", () => zmen(-1));
+    $("vetsi").addEventListener("click", () => zmen(1));
+    ukaz();
   }
 
   // --- Start ----------------------------------------------------------------------------
@@ -462,8 +583,10 @@
     for (const el of document.querySelectorAll("[data-about-od]")) {
       el.replaceChildren(...texty.about.slice(Number(el.dataset.aboutOd), Number(el.dataset.aboutDo)).map(radek));
     }
-    for (const el of document.querySelectorAll("[data-obrazek]")) el.src = texty.obrazky[el.dataset.obrazek];
-    $("Image1").src = texty.obrazky.znak;
+    for (const el of document.querySelectorAll("[data-odkaz]")) {
+      const adresa = texty[el.dataset.odkaz];
+      el.href = adresa.includes("@") ? "mailto:" + adresa : /^https?:/.test(adresa) ? adresa : "https://" + adresa;
+    }
     const pozice = [[32, 0], [48, 24], [32, 48], [40, 72], [32, 96], [40, 120], [200, 0], [192, 24],
       [200, 48], [200, 72], [200, 96], [204, 120], [88, 144], [80, 168]];
     const plocha = document.querySelector("#prikazy_form .plocha");
@@ -490,14 +613,22 @@
     pripravMenu();
     pripravKlavesy();
     pripravSlot();
+    const napsano = $("Edit1").value;  // typed while the game was loading
     vykresli(Module.ccall("k_zmeny", "string", [], []));
     kravalon.pripraveno = true;
     $("nacitani").textContent = "";
     // Showing the main window activates it for the first time: the intro reset.
-    $("Edit1").focus();
+    $("Edit1").focus(bezPosunu);
     await aktivace();
+    const edit = $("Edit1");
+    if (napsano && !edit.value && !edit.readOnly) edit.value = napsano;
+    nacteno = true;
     performance.mark("prvni-pane");
     kravalon.start = performance.now();
+    prehrajFrontu();
+    // The pictures of the later windows come after the first panes.
+    for (const el of document.querySelectorAll("[data-obrazek]")) el.src = texty.obrazky[el.dataset.obrazek];
+    $("Image1").src = texty.obrazky.znak;
   }
 
   window.Module = {
@@ -512,6 +643,14 @@
         hotovo();
       }));
     }],
+    // The module compiled while the page was parsed (index.html); on its own if that failed.
+    instantiateWasm: (imports, hotovo) => {
+      const zvlast = () => fetch("kravalon.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+      (window.kravalonWasm ? window.kravalonWasm.catch(zvlast) : zvlast())
+        .then((modul) => WebAssembly.instantiate(modul, imports).then((instance) => hotovo(instance, modul)))
+        .catch((e) => console.error("kravalon.wasm", e));
+      return {};
+    },
     onRuntimeInitialized: () => { start(); },
     print: (t) => console.log(t),
     printErr: (t) => console.error(t),
@@ -519,7 +658,22 @@
   // Served over http(s), the site stays playable offline after the first visit.
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch((e) => console.error("service worker", e));
+  // Keys wait from the first moment; the window is drawn at its size once, before the core is ready.
+  document.addEventListener("keydown", zaradKlavesu, true);
   window.addEventListener("resize", meritko);
-  document.addEventListener("DOMContentLoaded", meritko);
-  if (document.readyState !== "loading") meritko();
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", meritko);
+  telefon.addEventListener("change", meritko);
+  const pripravStranku = () => {
+    pripravVelikost();
+    meritko();
+    // The row below the window changes its height with its texts and faces: fit again then.
+    let radaPred = 0;
+    new ResizeObserver(() => {
+      const rada = Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight);
+      if (rada !== radaPred) { radaPred = rada; meritko(); }
+    }).observe($("slot"));
+    $("Edit1").focus(bezPosunu);  // what the visitor types at once goes into the command line
+  };
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", pripravStranku);
+  else pripravStranku();
 })();
