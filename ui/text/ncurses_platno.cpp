@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -87,6 +89,51 @@ bool adresovatelny(std::FILE* vystup) {
     const bool lze = cup && cup != reinterpret_cast<char*>(-1);
     del_curterm(cur_term);
     return lze;
+}
+
+// The keys of xterm, the VT220 and the Linux console by their sequences after ESC: "[15~"
+// (F5), "OP" (F1), "[[E" (F5 at the console), "[1;5A" (an arrow with a modifier, taken as
+// the arrow). Nothing for a sequence that is none of them.
+std::optional<Klavesa> klavesaSekvence(std::u32string_view s) {
+    if (s.size() < 2) return std::nullopt;
+    const char32_t konec = s.back();
+    if (s[0] == U'[' && s[1] == U'[' && s.size() == 3 && konec >= U'A' && konec <= U'E')
+        return Klavesa{Klavesa::funkce, 0, static_cast<int>(konec - U'A') + 1};
+    // The parameters before the final character: the first number, and a modifier after ';'.
+    int cislo = 0;
+    bool parametry = true;
+    for (const char32_t c : s.substr(1, s.size() - 2)) {
+        if (c == U';') break;
+        if (c < U'0' || c > U'9') parametry = false;
+        else cislo = cislo * 10 + static_cast<int>(c - U'0');
+    }
+    if (!parametry) return std::nullopt;
+    switch (konec) {
+        case U'A': return Klavesa{Klavesa::nahoru};
+        case U'B': return Klavesa{Klavesa::dolu};
+        case U'C': return Klavesa{Klavesa::vpravo};
+        case U'D': return Klavesa{Klavesa::vlevo};
+        case U'H': return Klavesa{Klavesa::domu};
+        case U'F': return Klavesa{Klavesa::konec};
+        case U'M': return s[0] == U'O' ? std::optional(Klavesa{Klavesa::enter}) : std::nullopt;
+        case U'P': case U'Q': case U'R': case U'S':
+            return Klavesa{Klavesa::funkce, 0, static_cast<int>(konec - U'P') + 1};
+        case U'~':
+            if (s[0] != U'[') return std::nullopt;
+            switch (cislo) {
+                case 1: case 7: return Klavesa{Klavesa::domu};
+                case 4: case 8: return Klavesa{Klavesa::konec};
+                case 3: return Klavesa{Klavesa::smaz};
+                case 5: return Klavesa{Klavesa::stranaNahoru};
+                case 6: return Klavesa{Klavesa::stranaDolu};
+                default: break;
+            }
+            // F1 to F12 as the VT220 numbers them: 11-15, 17-21, 23, 24.
+            for (const auto [od, po, prvni] : {std::array{11, 15, 1}, std::array{17, 21, 6}, std::array{23, 24, 11}})
+                if (cislo >= od && cislo <= po) return Klavesa{Klavesa::funkce, 0, prvni + cislo - od};
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 class NcursesPlatno : public Platno {
@@ -189,8 +236,17 @@ public:
             case 0x08: return {Klavesa::zpet};
             case U'\t': return {Klavesa::tabulator};
             case 0x1B: {
-                // Escape alone, or Alt with a letter: the letter follows at once.
+                // Escape alone, Alt with a letter (the letter follows at once), or a key's
+                // sequence that the terminal's description does not name: a terminal that sends
+                // another terminal type's keys than TERM says.
                 const Vstup d = cti(30);
+                if (d.druh == Vstup::znak && (d.c == U'[' || d.c == U'O')) {
+                    std::u32string sekvence(1, d.c);
+                    if (const auto k = dokonciSekvenci(sekvence)) return *k;
+                    // Alt with [ or O, when nothing followed.
+                    if (sekvence.size() == 1) return {Klavesa::alt, d.c};
+                    return klavesa();  // a key this screen has no use for, dropped whole
+                }
                 if (d.druh == Vstup::znak && d.c >= 0x20 && d.c != 0x7F) return {Klavesa::alt, d.c};
                 // Another key right after Escape is a key of its own.
                 if (d.druh != Vstup::nic) vraceny_ = d;
@@ -201,6 +257,26 @@ public:
     }
 
 private:
+    // The rest of a sequence begun with ESC and `sekvence` ("[" or "O"), read as long as its
+    // bytes come: CSI parameters up to the final byte, one letter after SS3, the console's
+    // ESC [ [ letter. The key it is, or none when it is none of these keys, or nothing followed.
+    std::optional<Klavesa> dokonciSekvenci(std::u32string& sekvence) {
+        const bool csi = sekvence[0] == U'[';
+        for (;;) {
+            const Vstup v = cti(30);
+            if (v.druh != Vstup::znak) {
+                if (v.druh != Vstup::nic) vraceny_ = v;
+                return std::nullopt;
+            }
+            sekvence += v.c;
+            const char32_t c = v.c;
+            // The console's F1 to F5: ESC [ [ A to E.
+            if (csi && sekvence.size() == 2 && c == U'[') continue;
+            if (!csi || (c >= 0x40 && c <= 0x7E) || sekvence.size() > 16) break;
+        }
+        return klavesaSekvence(sekvence);
+    }
+
     // One thing read from the terminal: a character, a key of its description (KEY_*),
     // nothing within the time asked, or the end of the input.
     struct Vstup {

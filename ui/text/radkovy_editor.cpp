@@ -29,6 +29,20 @@ RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chy
     el_wset(el_, EL_ADDFN, L"kravalon-novejsi", L"newer command", &RadkovyEditor::novejsi);
     for (const char* k : {"\033[A", "\033OA", "^P"}) el_set(el_, EL_BIND, k, "kravalon-starsi", nullptr);
     for (const char* k : {"\033[B", "\033OB", "^N"}) el_set(el_, EL_BIND, k, "kravalon-novejsi", nullptr);
+    // The keys of xterm, the VT220 and the Linux console whatever TERM says: the line's own keys
+    // edit, the others (F1 to F12, Insert, the page keys) do nothing rather than type the end
+    // of their sequence.
+    el_wset(el_, EL_ADDFN, L"kravalon-nic", L"a key without use here", &RadkovyEditor::nic);
+    for (const char* k : {"\033[H", "\033OH", "\033[1~", "\033[7~"}) el_set(el_, EL_BIND, k, "ed-move-to-beg", nullptr);
+    for (const char* k : {"\033[F", "\033OF", "\033[4~", "\033[8~"}) el_set(el_, EL_BIND, k, "ed-move-to-end", nullptr);
+    for (const char* k : {"\033[C", "\033OC"}) el_set(el_, EL_BIND, k, "ed-next-char", nullptr);
+    for (const char* k : {"\033[D", "\033OD"}) el_set(el_, EL_BIND, k, "ed-prev-char", nullptr);
+    el_set(el_, EL_BIND, "\033[3~", "ed-delete-next-char", nullptr);
+    for (const char* k : {"\033OP", "\033OQ", "\033OR", "\033OS", "\033[[A", "\033[[B", "\033[[C", "\033[[D",
+                          "\033[[E", "\033[11~", "\033[12~", "\033[13~", "\033[14~", "\033[15~", "\033[17~",
+                          "\033[18~", "\033[19~", "\033[20~", "\033[21~", "\033[23~", "\033[24~", "\033[2~",
+                          "\033[5~", "\033[6~", "\033[Z", "\033[E", "\033OE", "\033[G"})
+        el_set(el_, EL_BIND, k, "kravalon-nic", nullptr);
     // Ctrl-C and the like leave the terminal as the editor found it.
     el_set(el_, EL_SIGNAL, 1);
 }
@@ -41,6 +55,8 @@ unsigned char RadkovyEditor::starsi(editline* el, int) {
     const LineInfo* li = el_line(el);
     return ja->ukaz(ja->historie_.starsi(std::string(li->buffer, static_cast<std::size_t>(li->lastchar - li->buffer))));
 }
+
+unsigned char RadkovyEditor::nic(editline*, int) { return CC_NORM; }
 
 unsigned char RadkovyEditor::novejsi(editline* el, int) {
     RadkovyEditor* ja = nullptr;

@@ -32,6 +32,7 @@ private:
     // Up and Down: the line being edited becomes an older or newer command.
     static unsigned char starsi(editline* el, int);
     static unsigned char novejsi(editline* el, int);
+    static unsigned char nic(editline* el, int);
     unsigned char ukaz(const std::optional<std::string>& prikaz);
 
     std::FILE* vystup_;

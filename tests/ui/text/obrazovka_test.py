@@ -564,6 +564,47 @@ class FullScreen(unittest.TestCase):
                 self.assertEqual(o.tmux("display-message", "-p", "-t", "t", "#{alternate_on}").strip(), "0")
                 self.obrazovky.pop().zavri()
 
+    def test_function_keys_whatever_the_terminal_type_says(self):
+        # tmux sends xterm's keys; the terminal type says the VT100's or the console's.
+        for term in ("vt100", "linux"):
+            with self.subTest(term=term):
+                o = self.spust(prostredi=("TERM=" + term,))
+                o.klavesy("F5")
+                o.cekejNa(">> Spuštění hry")
+                # A key the screen has no use for (F12, Insert, a made-up one) types nothing.
+                o.klavesy("F12", "IC")
+                o.tmux("send-keys", "-t", "t", "-H", "1b", "5b", "39", "39", "3b", "39", "7e")
+                o.pis("s")
+                o.klavesy("Enter")
+                o.cekejNa(">> Jdeš na sever")
+                self.assertEqual(o.radky()[22].rstrip(), "Příkaz >>")
+                o.klavesy("F1")
+                o.cekejNa("Kravalon 3 – Nápověda")
+                o.klavesy("Escape")
+                o.cekejBez("Kravalon 3 – Nápověda")
+                o.klavesy("F10")
+                o.cekejNa("Opravdu")
+                o.klavesy("a")
+                self.assertEqual(o.konecStatus(), 0)
+                self.obrazovky.pop().zavri()
+
+    def test_plain_function_keys_type_nothing(self):
+        for term in ("xterm", "vt100"):
+            with self.subTest(term=term):
+                o = self.spust(volby=("--text", "--plain"), prostredi=("TERM=" + term,))
+                o.cekejNa("Novou hru začneš příkazem :nova")
+                o.klavesy("F5", "F10", "F1", "IC", "NPage")
+                o.pis(":nova")
+                o.klavesy("Home", "Delete", "End")
+                o.pis("a")
+                o.klavesy("Enter")
+                # Home and Delete took the colon, End went back: "novaa" is no command.
+                o.cekejNa("Příkaz >> novaa")
+                o.pis(":nova")
+                o.klavesy("Enter")
+                o.cekejNa("[Vidíš]")
+                self.obrazovky.pop().zavri()
+
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
         o = self.spust(60, 30, ("--text", "--plain"))
         o.cekejNa("Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.")
