@@ -66,7 +66,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("salmo",    "kresbu",      ">> Má to být usměvavý bramborák. Spíš to ale vypadá jako nešťastná brambora s rýmou."),
 
     v("vchod",    "dvere",       ">> Prosklené dveře plné otisků prstů. Jedno křídlo drží pohromadě jen izolepa a dobrá vůle."),
-    v("vchod",    "okenko",      ">> Okénko vrátnice je tak zamlžené, že dovnitř skoro není vidět. A vrátný ven podle všeho taky ne."),
+    v("vchod",    "okenko",      ">> Okénko vrátnice je zamlžené a umatlané, takže vrátného za ním rozeznáš jen jako šmouhu na stole. On tebe podle všeho taky ne."),
     v("vchod",    "vratneho",    ">> Odtud na něj není moc vidět, ale určitě je na mol."),
 
     v("ch1",      "panacka",     ">> Modrý panáček s kulatou hlavou. Někdo mu fixou domaloval knír, aby bylo jasné, že je to chlap."),
@@ -106,7 +106,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
 
     v("ch6",      "auta",        ">> Dodávky se zásobami a pár rezavých osobáků. Jeden tu podle všeho stojí od minulého tisíciletí."),
     v("ch6",      "motorky",     ">> Motorky starších studentů. Většina z nich víc hlučí, než jezdí, ale o tom se nahlas nemluví."),
-    v("ch6",      "krabice",     ">> Na krabicích stojí: Bramborová kaše, sušená. Teď už aspoň víš, z čeho se tu vaří."),
+    v("ch6",      "krabice",     ">> Na krabicích stojí „Bramborová kaše, sušená“. Teď už aspoň víš, z čeho se tu vaří."),
 
     v("ch7",      "batohy",      ">> Batohy strávníků. Z jednoho je cítit svačina, která na svého majitele čeká asi od září."),
     v("ch7",      "bundy",       ">> Bundy všech barev a velikostí. Ta nejhezčí má jmenovku se Zorkyho jménem, takže ji radši ani nechceš."),
@@ -146,7 +146,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
 
     v("pr2",      "vrtacky",     ">> Stojanové vrtačky ze staré fabriky. Každá vrtá trochu nakřivo, ale všechny stejně, takže to nikomu nevadí."),
     v("pr2",      "krabicku",    ">> Krabička s vrtáky. Všechny jsou tupé, kromě jednoho, který zrovna chybí."),
-    v("pr2",      "stojanky",    ">> Na každém stojánku je lísteček: Vrtačku nepouštět bez dozoru! Dozor ale nikde."),
+    v("pr2",      "stojanky",    ">> Na každém stojánku je lísteček „Vrtačku nepouštět bez dozoru!“ Dozor ale nikde."),
 
     v("pr3",      "vrtacky",     ">> Malé vrtačky na plošné spoje. Vrtáky mají tenké jako vlas a lámou se, jen když se na ně někdo křivě podívá."),
     v("pr3",      "skrin",       ">> Skříň plná desek plošných spojů, hotových i zkažených. Těch zkažených je tak devět z deseti."),
@@ -156,7 +156,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("ch15",     "dvere",       ">> Jsou zamčené a zamčené asi taky zůstanou."),
 
     v("ch16",     "zarivky",     ">> Jedna zářivka nesvítí vůbec a druhá bzučí jako rozzuřený čmelák. Údržba o tom ví už třetí rok."),
-    v("ch16",     "cedulku",     ">> Na cedulce stojí: Po chodbách se neběhá! Pod tím někdo připsal: A kdo nás jako chytí?"),
+    v("ch16",     "cedulku",     ">> Na cedulce stojí „Po chodbách se neběhá!“ Pod tím někdo připsal „A kdo nás jako chytí?“"),
 
     v("ch17",     "okna",        ">> Velká okna do dvora. Jsou čistá jako nikde jinde ve škole, asi aby byly lépe vidět výrobky ve vitrínách."),
     v("ch17",     "vytryny",     ">> Vitríny s naleštěným sklem a štítkem VYTRÝNA. Kdo ho psal, ten na češtinu asi moc nechodil."),
@@ -190,7 +190,7 @@ const std::array<Zkoumani, 123> zkoumani = {{
     v("trida",    "nastenku",    ">> Rozvrh hodin a plakát o bezpečnosti práce s elektřinou. Někdo k obrázku zasaženého elektrikáře dokreslil Zorkyho obličej."),
 
     v("ch23",     "kopirku",     ">> Kopírka, která kopíruje jen tehdy, když to nikdo nepotřebuje. Teď zrovna nekopíruje vůbec."),
-    v("ch23",     "papirek",     ">> Na papírku stojí: MIMO PROVOZ. A pod tím menším písmem: Opravdu. Nekopat do ní!"),
+    v("ch23",     "papirek",     ">> Na papírku stojí „MIMO PROVOZ“ a pod tím menším písmem „Opravdu. Nekopat do ní!“"),
 
     v("ch24",     "kvetiny",     ">> Obří květiny v květináčích, starší než polovina učitelského sboru. Jedna už skoro dorostla ke stropu."),
 

@@ -2,6 +2,8 @@
 // malformed input that must still give what can be read.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <climits>
 #include <fstream>
 #include <random>
@@ -266,6 +268,37 @@ TEST(Rtf, HelpFileIsRichTextInCodePage1250) {
                               ":napoveda", ":about", ":pribeh", ":prikazy"})
         EXPECT_NE(text.find(slovo), std::string::npos) << slovo;
     EXPECT_NE(text.find("před sestrojením bomby"), std::string::npos) << "the warning that a save loses the bomb";
+}
+
+// The help's document is what the window, the full screen, the line mode and the page all draw:
+// none of its runs and none of its lines holds a control character (a tab, say, which one
+// front end would draw as a gap, another as a question mark and a third as it is).
+TEST(Rtf, HelpFileReadsWithoutAControlCharacter) {
+    std::ifstream f("data/napoveda.hlp", std::ios::binary);
+    const std::string obsah{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const Dokument d = cti(obsah);
+    ASSERT_GT(d.odstavce.size(), 50u);
+    const auto ridici = [](std::string_view utf8) -> std::optional<char32_t> {
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            const std::size_t delka = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            char32_t c = delka == 1 ? b : b & (0x7F >> delka);
+            for (std::size_t k = 1; k < delka && i + k < utf8.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return c;
+            i += delka;
+        }
+        return std::nullopt;
+    };
+    for (const Odstavec& o : d.odstavce)
+        for (const Usek& u : o.useky)
+            EXPECT_FALSE(ridici(u.text).has_value()) << "U+" << std::hex << static_cast<std::uint32_t>(*ridici(u.text))
+                                                     << " in the run: " << u.text;
+    for (const std::string& r : radky(d)) EXPECT_FALSE(ridici(r).has_value()) << r;
+    // The movement table reads as rows.
+    std::string text;
+    for (const std::string& r : radky(d)) text += r + "\n";
+    EXPECT_NE(text.find("• sever nebo s, jih nebo j\n"), std::string::npos) << text;
 }
 
 // A bullet's paragraph keeps its wrapped lines indented: it sets a left and a first-line indent.

@@ -453,7 +453,7 @@
     const soubory = ["save_o.sav", "save_m.sav"];
     for (const s of soubory) {
       if (!FS.analyzePath(SLOT + "/" + s).exists) {
-        kravalon.chyba(null, "Uložená hra není: nejprve hru uložte (F2).");
+        kravalon.chyba(null, "Uložená hra zatím není: nejprve hru ulož (F2).");
         return;
       }
     }
@@ -475,7 +475,7 @@
     for (const f of seznam) podleJmena[f.name.toLowerCase()] = f;
     const o = podleJmena["save_o.sav"], m = podleJmena["save_m.sav"];
     if (!o || !m) {
-      await kravalon.chyba(null, "Vyberte oba soubory uložené hry: save_o.sav a save_m.sav.");
+      await kravalon.chyba(null, "Vyber oba soubory uložené hry: save_o.sav a save_m.sav.");
       return;
     }
     const [bo, bm] = await Promise.all([o.arrayBuffer(), m.arrayBuffer()]);
@@ -486,7 +486,7 @@
     FS.writeFile(SLOT + "/save_o.sav", new Uint8Array(bo));
     FS.writeFile(SLOT + "/save_m.sav", new Uint8Array(bm));
     await zapisSlot();
-    $("nacitani").textContent = "Uložená hra nahrána; načtete ji v menu Akce (F3).";
+    $("nacitani").textContent = "Uložená hra nahrána; načteš ji v menu Akce (F3).";
   }
 
   function pripravSlot() {
