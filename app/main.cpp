@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -169,6 +170,9 @@ bool veSlozceHry(const char* argv0) {
 }
 
 int terminal(const char* argv0, bool plain) {
+    // A reader that goes away is a write that fails (EPIPE): one line on standard error and
+    // status 1, not a silent death by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const bool naTerminalu = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
     if (naTerminalu && !veSlozceHry(argv0)) return 1;

@@ -179,7 +179,7 @@ void Hra::zac() {
 
 void Hra::nactiPopis(std::string_view soubor) {
     cesta_.assign(mista_.popisy).append(soubor).append(".dat");
-    if (!nactiSoubor(cesta_, obsah_)) throw Chyba("Cannot open file " + cesta_);
+    if (!nactiSoubor(cesta_, obsah_, nejvicPopisu)) throw Chyba("Cannot open file " + cesta_);
     okno.Memo1.set(radkyZWin1250(obsah_));
     // Kept for the next room, but not the room a huge file took.
     if (obsah_.capacity() > (std::size_t{1} << 20)) obsah_ = std::string();
@@ -285,7 +285,7 @@ std::optional<rtf::Dokument> Hra::RichEdit1Change() {
     std::optional<rtf::Dokument> dokument;
     udalost([&] {
         std::string obsah;
-        if (!nactiSoubor(mista_.napoveda, obsah)) throw Chyba("Cannot open file " + mista_.napoveda);
+        if (!nactiSoubor(mista_.napoveda, obsah, nejvicNapovedy)) throw Chyba("Cannot open file " + mista_.napoveda);
         dokument = rtf::cti(obsah);
     });
     return dokument;

@@ -48,6 +48,12 @@ constexpr int neniSoubor = -3; // a save file that is no regular file
 
 // Locked in place of the folder where the folder cannot be locked; there only while held.
 constexpr const char* zamek = "save.lock";
+// A lock of the open file rather than of the process, where the system has them.
+#ifdef F_OFD_SETLK
+constexpr int ofdZamek = F_OFD_SETLK;
+#else
+constexpr int ofdZamek = F_SETLK;
+#endif
 
 [[noreturn]] void selhani(int cislo) { throw Selhani{cislo}; }
 
@@ -115,7 +121,10 @@ public:
     // "File access denied." as writing into it would. A link is replaced, never followed.
     void smiPrepsat(std::string_view soubor) const {
         if (!jeSoubor(soubor)) return;
-        if (::faccessat(fd_, std::string(soubor).c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) selhani(errno);
+        // Only a refusal counts: a system that cannot tell leaves it to the save's own steps.
+        if (::faccessat(fd_, std::string(soubor).c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM || errno == EROFS))
+            selhani(errno);
     }
     // A folder left at a name the save needs for a file, by accident or on purpose: removed
     // when it is empty, otherwise moved aside (its contents kept) under a name of its own.
@@ -127,8 +136,10 @@ public:
         if (errno != ENOTEMPTY && errno != EEXIST) selhani(errno);
         for (int i = 1; i < 100; ++i) {
             const std::string stranou = jmeno + ".stray" + (i > 1 ? std::to_string(i) : "");
-            if (::renameat2(fd_, jmeno.c_str(), fd_, stranou.c_str(), RENAME_NOREPLACE) == 0) return;
-            if (errno != EEXIST) selhani(errno);
+            struct stat jiny;
+            if (stav(stranou, jiny)) continue;  // taken: the next name
+            if (::renameat(fd_, jmeno.c_str(), fd_, stranou.c_str()) == 0) return;
+            selhani(errno);
         }
         selhani(EEXIST);
     }
@@ -181,7 +192,7 @@ private:
                     struct flock l {};
                     l.l_type = vyhradne ? F_WRLCK : F_RDLCK;
                     l.l_whence = SEEK_SET;
-                    int r = ::fcntl(fd, F_OFD_SETLK, &l);
+                    int r = ::fcntl(fd, ofdZamek, &l);
                     if (r != 0 && errno == EINVAL) r = ::fcntl(fd, F_SETLK, &l);  // a kernel without them
                     if (r != 0) e = errno == EACCES ? EWOULDBLOCK : errno;
                 }
@@ -211,7 +222,7 @@ private:
         struct flock l {};
         l.l_type = F_WRLCK;
         l.l_whence = SEEK_SET;
-        if (vyhradne_ || ::fcntl(zamek_, F_OFD_SETLK, &l) == 0) ::unlinkat(fd_, zamek, 0);
+        if (vyhradne_ || ::fcntl(zamek_, ofdZamek, &l) == 0) ::unlinkat(fd_, zamek, 0);
         ::close(std::exchange(zamek_, -1));
     }
 
@@ -240,8 +251,9 @@ public:
         if (f.fd_ < 0) selhani(errno);
         if (je) {
             // The creation mask may have taken bits away; another owner is kept where this
-            // user may give the file to it (root, or a group of its own).
-            if (::fchmod(f.fd_, rezim) != 0) selhani(errno);
+            // user may give the file to it (root, or a group of its own). Best effort: the
+            // file is the save's all the same.
+            (void)::fchmod(f.fd_, rezim);
             struct stat novy;
             if (::fstat(f.fd_, &novy) == 0 && (novy.st_uid != puvodni.st_uid || novy.st_gid != puvodni.st_gid) &&
                 ::fchown(f.fd_, puvodni.st_uid, puvodni.st_gid) != 0)

@@ -37,6 +37,12 @@ pripad "reader gone, SIGPIPE ignored" 1 "${zapis}Broken pipe$" \
 r, w = os.pipe()
 os.close(r)
 sys.exit(subprocess.run([os.environ[\"KRAVALON\"], \"--text\"], stdin=open(os.environ[\"VSTUP\"]), stdout=w, restore_signals=False).returncode)"'
+# The same with SIGPIPE at its default, as a shell pipeline leaves it (kravalon --text | head).
+pripad "reader gone, SIGPIPE default" 1 "${zapis}Broken pipe$" \
+  'python3 -c "import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+sys.exit(subprocess.run([os.environ[\"KRAVALON\"], \"--text\"], stdin=open(os.environ[\"VSTUP\"]), stdout=w).returncode)"'
 pripad "input a folder" 1 '^kravalon: cannot read standard input: Is a directory$' '"$KRAVALON" --text < tests > /dev/null'
 pripad "end of input" 0 '^$' '"$KRAVALON" --text < $VSTUP > /dev/null'
 exit $((chyby > 0))

@@ -117,9 +117,11 @@ TEST_F(HerniSlozka, WhatIsNoRegularFileIsOneErrorBoxAndTheGameGoesOn) {
     }
 }
 
-// A regular file bigger than the memory the process may have: the read fails for want of
-// memory, and that is one error box too, not the end of the program. Run in a child process
-// whose address space is limited, so that the failure is certain and harms nothing else.
+// A regular file bigger than the memory the process may have: a description or the help is
+// read only to its bound, in bounded memory, and the game goes on; memory that runs out all
+// the same (a command line that does not fit) is one error box, not the end of the program.
+// Run in a child process whose address space is limited, so that a failure is certain and
+// harms nothing else.
 #if defined(__SANITIZE_ADDRESS__)
 #define KRAVALON_BEZ_LIMITU_PAMETI 1
 #elif defined(__has_feature)
@@ -128,7 +130,7 @@ TEST_F(HerniSlozka, WhatIsNoRegularFileIsOneErrorBoxAndTheGameGoesOn) {
 #endif
 #endif
 
-TEST_F(HerniSlozka, AFileTooBigForMemoryIsOneErrorBox) {
+TEST_F(HerniSlozka, AFileTooBigForMemoryIsReadToItsBoundAndMemoryThatRunsOutIsOneErrorBox) {
 #ifdef KRAVALON_BEZ_LIMITU_PAMETI
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
 #endif
@@ -147,10 +149,12 @@ TEST_F(HerniSlozka, AFileTooBigForMemoryIsOneErrorBox) {
         const rlimit limit{std::size_t{1} << 30, std::size_t{1} << 30};
         if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(10);
         pis("s");
-        if (host.chyby != Radky{"Out of memory."}) std::_Exit(11);
+        if (!host.chyby.empty()) std::_Exit(11);
         if (hra.stav.mistnost != "vchod") std::_Exit(12);
-        if (hra.RichEdit1Change()) std::_Exit(13);
-        if (host.chyby != Radky{"Out of memory.", "Out of memory."}) std::_Exit(14);
+        // The file's first bytes only, up to the bound: one line of NUL characters.
+        if (hra.okno.Memo1.radky != Radky{std::string(nejvicPopisu, '\0')}) std::_Exit(18);
+        if (!hra.RichEdit1Change()) std::_Exit(13);
+        if (!host.chyby.empty()) std::_Exit(14);
         // The game goes on.
         data.zapis("vchod", "vchod\r\n");
         pis("j");

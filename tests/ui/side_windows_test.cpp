@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <memory>
 
@@ -360,6 +364,31 @@ private slots:
             for (int x = 0; x < znak.width(); ++x)
                 if (qAlpha(znak.pixel(x, y)) != 0) barvy.insert(znak.pixel(x, y));
         QCOMPARE(barvy.size(), 2);
+    }
+
+    // A picture's file that is a FIFO or no picture at all (too big to be one) leaves the place
+    // blank: the window opens, without waiting for a writer that never comes.
+    void picturesThatAreNoPictureFilesLeaveThePlaceBlank() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* f : {"ksop.png", "presents.png"}) QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(f)).constData(), 0644), 0);
+        QFile velky(dir.filePath("titul.png"));
+        QVERIFY(velky.open(QIODevice::WriteOnly));
+        QVERIFY(velky.resize(qint64(kravalon::nejvicObrazku) + 1));
+        velky.close();
+        kravalon::Mista mista;
+        mista.obrazky = QFile::encodeName(dir.path()).toStdString() + "/";
+        kravalon::Hra hra(jadro_, mista);
+        ::alarm(60);  // an open that blocks on a FIFO would otherwise hang the test run
+        Tabout_form about(hra);
+        Tposledni_form posledni(hra);
+        about.ensurePolished();
+        posledni.ensurePolished();
+        ::alarm(0);
+        for (QWidget* w : std::initializer_list<QWidget*>{&about, &posledni})
+            for (const QLabel* l : w->findChildren<QLabel*>(QRegularExpression("^Image")))
+                QVERIFY2(l->pixmap().isNull(), qPrintable(w->objectName() + " " + l->objectName()));
+        QCOMPARE(about.findChildren<QLabel*>(QRegularExpression("^Image")).size(), 3);
     }
 
     // The story's button keeps its distance to the bottom edge; the about band and the

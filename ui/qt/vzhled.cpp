@@ -11,6 +11,10 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+
+#include "base/soubor.h"
+#include "game/mista.h"
 #include <QStringList>
 
 namespace vzhled {
@@ -226,7 +230,14 @@ QLabel* obrazek(QWidget* rodic, const char* jmeno, QRect r, const char* soubor) 
     l->setObjectName(jmeno);
     l->setGeometry(r);
     l->setScaledContents(true);
-    l->setPixmap(QPixmap(QString::fromUtf8(soubor)));  // a missing picture leaves the place blank
+    // Read through the program's file reader, as every game file is: a FIFO or a device in a
+    // picture's place is no picture, never a hang, and a huge file is read only so far. A
+    // missing or unreadable picture leaves the place blank.
+    std::string bajty;
+    QPixmap obraz;
+    if (kravalon::nactiSoubor(soubor, bajty, kravalon::nejvicObrazku))
+        obraz.loadFromData(reinterpret_cast<const uchar*>(bajty.data()), static_cast<uint>(bajty.size()));
+    l->setPixmap(obraz);
     return l;
 }
 

@@ -189,7 +189,7 @@ public:
         attr_set(barevne_ ? vzhledy[i].barevne : vzhledy[i].cernobile, barevne_ ? static_cast<short>(i) : 0, nullptr);
         siroky_.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
         for (wchar_t& c : siroky_)
-            if (c < 0x20 || c == 0x7F) c = L'?';
+            if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = L'?';  // C0, DEL and C1 controls
         mvaddnwstr(y, x, siroky_.c_str(), static_cast<int>(n));
     }
 

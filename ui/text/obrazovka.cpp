@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
+#include "game/chyba.h"
 #include "game/texty.h"
 #include "ui/popis_okna.h"
 #include "ui/text/terminal.h"
@@ -84,7 +86,13 @@ int Obrazovka::beh() {
     while (!zavreno()) {
         const Klavesa k = p_.klavesa();
         if (k.druh == Klavesa::zadna) break;
-        klavesa(k);
+        try {
+            klavesa(k);
+        } catch (const std::bad_alloc&) {
+            // Memory that ran out while the screen was drawn: the error box, and play goes on.
+            vse_ = true;
+            chyba(textChyby("Out of memory"));
+        }
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <histedit.h>
 #include <langinfo.h>
 
+#include <csignal>
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 
@@ -12,6 +14,51 @@ namespace {
 void utf8() {
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// The signals the editor answers itself. The editor's own handling (EL_SIGNAL) would pass each
+// one on with kill(0, ...) to the whole process group, the shell that started the game too;
+// these handlers leave the terminal as it was and end or stop this process only.
+constexpr int signaly[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGTSTP, SIGCONT, SIGWINCH};
+// The editor the handlers act on, and whether it is reading a line (the terminal in its mode).
+editline* volatile aktivni = nullptr;
+volatile sig_atomic_t cte = 0;
+struct sigaction puvodni[std::size(signaly)];
+
+void nastav(int sig, void (*obsluha)(int)) {
+    struct sigaction a {};
+    a.sa_handler = obsluha;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART;
+    sigaction(sig, &a, nullptr);
+}
+
+void obsluha(int sig) {
+    const int chyba = errno;
+    editline* el = aktivni;
+    if (sig == SIGWINCH) {
+        if (el) el_resize(el);
+    } else if (sig == SIGCONT) {
+        // Back from a stop: the line being edited, as it was.
+        if (el && cte) {
+            el_set(el, EL_PREP_TERM, 1);
+            el_set(el, EL_REFRESH);
+        }
+    } else {
+        if (el && cte) el_set(el, EL_PREP_TERM, 0);
+        // The signal again with its default action, to this process alone: it ends, or for
+        // SIGTSTP stops until SIGCONT, when the handler is put back.
+        std::size_t i = 0;
+        while (signaly[i] != sig) ++i;
+        sigaction(sig, &puvodni[i], nullptr);
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, sig);
+        sigprocmask(SIG_UNBLOCK, &s, nullptr);
+        raise(sig);
+        nastav(sig, obsluha);
+    }
+    errno = chyba;
 }
 
 }  // namespace
@@ -44,10 +91,19 @@ RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chy
                           "\033[5~", "\033[6~", "\033[Z", "\033[E", "\033OE", "\033[G"})
         el_set(el_, EL_BIND, k, "kravalon-nic", nullptr);
     // Ctrl-C and the like leave the terminal as the editor found it.
-    el_set(el_, EL_SIGNAL, 1);
+    aktivni = el_;
+    for (std::size_t i = 0; i < std::size(signaly); ++i) {
+        sigaction(signaly[i], nullptr, &puvodni[i]);
+        // A signal the program was started ignoring stays ignored.
+        if (puvodni[i].sa_handler != SIG_IGN) nastav(signaly[i], obsluha);
+    }
 }
 
-RadkovyEditor::~RadkovyEditor() { el_end(el_); }
+RadkovyEditor::~RadkovyEditor() {
+    for (std::size_t i = 0; i < std::size(signaly); ++i) sigaction(signaly[i], &puvodni[i], nullptr);
+    aktivni = nullptr;
+    el_end(el_);
+}
 
 unsigned char RadkovyEditor::starsi(editline* el, int) {
     RadkovyEditor* ja = nullptr;
@@ -84,7 +140,9 @@ char* RadkovyEditor::vyzvaEditoru(editline* el) {
 std::optional<std::string> RadkovyEditor::radek(std::string_view vyzva) {
     vyzva_ = vyzva;
     int delka = 0;
+    cte = 1;
     const char* r = el_gets(el_, &delka);
+    cte = 0;
     if (!r || delka <= 0) {
         // Ctrl-D on an empty line (the editor shows it as ^D), or the terminal gone: what
         // comes after starts on a line of its own.

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
 
+#include "game/chyba.h"
 #include "game/text.h"
 #include "game/texty.h"
 #include "ui/popis_okna.h"
@@ -26,6 +28,31 @@ constexpr MenuPrikaz menuPrikazy[] = {
 };
 
 constexpr std::string_view jakZacit = "Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.";
+
+// Text from the data files, the help above all, on its way to a terminal: a control character
+// other than a tab (an escape sequence could set the title or the clipboard, or clear the
+// screen) becomes '?', as on the full screen. C1 controls are UTF-8 0xC2 0x80..0x9F.
+std::string_view bezRidicich(std::string_view radek, std::string& misto) {
+    const auto ridici = [&](std::size_t i) {
+        const auto c = static_cast<unsigned char>(radek[i]);
+        return (c < 0x20 && c != '\t') || c == 0x7F ||
+               (c == 0xC2 && i + 1 < radek.size() && static_cast<unsigned char>(radek[i + 1]) >= 0x80 &&
+                static_cast<unsigned char>(radek[i + 1]) < 0xA0);
+    };
+    std::size_t i = 0;
+    while (i < radek.size() && !ridici(i)) ++i;
+    if (i == radek.size()) return radek;
+    misto.assign(radek.substr(0, i));
+    for (; i < radek.size(); ++i) {
+        if (!ridici(i)) {
+            misto += radek[i];
+        } else {
+            misto += '?';
+            if (radek[i] == '\xC2') ++i;
+        }
+    }
+    return misto;
+}
 
 // Output that did not reach standard output: one line on standard error, and the status.
 int chybaZapisu() {
@@ -58,8 +85,14 @@ int Terminal::beh() {
             if (in_.chyba()) return chybaVstupu();
             break;
         }
-        krok(*radek);
-        vypisZmeny();
+        try {
+            krok(*radek);
+            vypisZmeny();
+        } catch (const std::bad_alloc&) {
+            // Memory that ran out while the answer was printed: the error box, as in the core,
+            // and the game goes on.
+            chyba(textChyby("Out of memory"));
+        }
         if (!out_) return chybaZapisu();
     }
     out_ << std::flush;
@@ -76,6 +109,8 @@ int Terminal::chybaVstupu() {
 // One line of output; at a terminal wrapped to its width, the rows of an indented line
 // indented alike.
 void Terminal::vypis(std::string_view radek, bool odsazeny) {
+    std::string cisty;
+    radek = bezRidicich(radek, cisty);
     const int w = sirka_ ? sirka_() : 0;
     const std::string_view odsazeni = odsazeny ? "  " : "";
     if (w <= static_cast<int>(odsazeni.size()) + 1) {

@@ -23,6 +23,10 @@ constexpr Vynechany vynechane[] = {
     {"Slot.ASecondInstanceWaitsForTheFirstAtEveryStep", "needs fork"},
     {"Slot.TwoInstancesSavingAndOneLoadingNeverMixTheSlot", "needs fork"},
     {"Slot.ALockHeldTooLongIsRefusedWithFileAccessDenied", "needs a lock another process holds"},
+    {"Slot.WhereTheFolderCannotBeLockedALockFileKeepsTheSlotWhole", "needs fork"},
+    {"Slot.ALockFileHeldTooLongIsRefusedWithFileAccessDenied", "needs a lock another process holds"},
+    // Run as another user where the tests run as root.
+    {"Slot.AProtectedSlotIsNotOverwritten", "needs fork"},
     {"Slot.LinksPlantedAtTheSlotsNamesAreReplacedNeverWrittenThrough", "needs hard links"},
     {"Slot.AStepRefusedBeforeTheCommitKeepsTheOldSlot", "expects Linux errno numbers"},
     {"Slot.AStepRefusedAfterTheCommitLeavesTheNewSlot", "expects Linux errno numbers"},
@@ -31,6 +35,7 @@ constexpr Vynechany vynechane[] = {
     {"SpolecneCteni.WhatIsNoRegularFileIsRefusedWithoutWaiting", "needs FIFOs and devices"},
     {"HerniSlozka.WhatIsNoRegularFileIsOneErrorBoxAndTheGameGoesOn", "needs FIFOs and devices"},
     {"UlozenaHra.ASaveFileThatIsNoRegularFileIsOneErrorBox", "needs FIFOs and devices"},
+    {"Slot.AStrayFolderAtAnyNameOfTheSlotIsSteppedAround", "needs FIFOs and devices"},
     {"SpolecneCteni.OpenAndReadApart", "needs the close-on-exec flag"},
     // emscripten 3.1.6 truncates to the low 32 bits of the length: the 16 GiB file is empty.
     {"SpolecneCteni.ABoundedReadOfAHugeFileKeepsOnlyTheBound", "needs truncate past 4 GiB"},
