@@ -28,11 +28,14 @@ build_site() {
     -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
     -DKRAVALON_QT=OFF -DKRAVALON_BENCH=OFF -DKRAVALON_TESTS=ON >/dev/null
-  cmake --build "$out/wasm" -j "$jobs" --target kravalon_web
+  cmake --build "$out/wasm" -j "$jobs" --target kravalon_web popis_okna
+  # The chrome table, for the page (popis_okna.js), its fonts and its tests.
+  "${node_run[@]}" "$out/wasm/web/popis_okna.js" >"$out/popis_okna.json"
 
   rm -rf "$site"
   mkdir -p "$site/data" "$site/pisma"
   cp web/stranka/index.html web/stranka/okno.css web/stranka/okno.js web/stranka/manifest.webmanifest "$site/"
+  { printf 'window.kravalonChrome = '; cat "$out/popis_okna.json"; printf ';\n'; } >"$site/popis_okna.js"
   # The installed web app's icons: the menu entry's.
   mkdir -p "$site/ikony"
   cp desktop/icons/cz.kvelt_software.Kravalon.svg desktop/icons/256x256.png desktop/icons/128x128.png "$site/ikony/"
@@ -58,13 +61,13 @@ build_site() {
     web/stranka/sw.js >"$site/sw.js"
 }
 
-# Only the letters the game shows: every text of the core, the page and the help.
+# Only the letters the game shows: every text of the core, the chrome table, the page and the help.
 fonts() {
   local cil=$1 znaky=$out/znaky.txt
-  /usr/bin/python3 - "$znaky" <<'EOF'
+  /usr/bin/python3 - "$znaky" "$out/popis_okna.json" <<'EOF'
 import pathlib, re, sys
-text = set()
-for vzor in ["game/*.cpp", "game/*.h", "web/stranka/*", "ui/qt/hlavni_form.cpp"]:
+text = set(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
+for vzor in ["game/*.cpp", "game/*.h", "web/stranka/*"]:
     for p in pathlib.Path(".").glob(vzor):
         text |= set(p.read_text(encoding="utf-8", errors="ignore"))
 for p in list(pathlib.Path("data").glob("*.dat")) + [pathlib.Path("napoveda.hlp")]:
@@ -113,7 +116,8 @@ run_tests() {
   test_tools
   cmake --build "$out/wasm" -j "$jobs" --target napoveda_radky
   (cd "$root" && "${node_run[@]}" "$out/wasm/web/napoveda_radky.js") >"$out/napoveda.txt"
-  NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi" "$out/napoveda.txt" || status=1
+  NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi" "$out/napoveda.txt" \
+    "$out/popis_okna.json" || status=1
   return $status
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,46 +18,16 @@
 #include "game/hra.h"
 #include "game/texty.h"
 #include "help/rtf.h"
+#include "web/json.h"
+#include "ui/historie.h"
 #include "ui/sledovani.h"
 
 using namespace kravalon;
 
 namespace {
 
-void pridejJson(std::string& out, std::string_view s) {
-    out += '"';
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (u < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[u >> 4];
-                    out += hex[u & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
-template <class Radky> void pridejRadky(std::string& out, const Radky& radky, std::size_t od = 0) {
-    out += '[';
-    std::size_t i = 0;
-    for (const auto& r : radky) {
-        if (i++ < od) continue;
-        if (out.back() != '[') out += ',';
-        pridejJson(out, r);
-    }
-    out += ']';
-}
+using json::pridejJson;
+using json::pridejRadky;
 
 // The help as the page draws it: paragraphs of runs with their format.
 std::string dokumentJson(const rtf::Dokument& d) {
@@ -201,6 +172,8 @@ private:
 
 std::unique_ptr<WebHost> host;
 std::string odpoved;
+// The commands sent in this page's run, walked with Up and Down as in the window.
+Historie historie;
 
 constexpr std::array<Polozka, 8> polozky = {Polozka::Novhra1, Polozka::Nastuloenouhru1,
                                             Polozka::Uloitstvajchru1, Polozka::Konec1,
@@ -269,8 +242,10 @@ EMSCRIPTEN_KEEPALIVE const char* k_aktivace() {
     return host->zmeny().c_str();
 }
 
-// Enter in the command line, which holds `radek`.
+// Enter in the command line, which holds `radek`; a line that can be edited goes to the
+// command history.
 EMSCRIPTEN_KEEPALIVE const char* k_prikaz(const char* radek) {
+    if (!host->hra().okno.Edit1.readOnly) historie.pridej(radek);
     host->hra().napis(radek);
     host->hra().Edit1KeyPress(U'\r');
     return host->zmeny().c_str();
@@ -282,6 +257,19 @@ EMSCRIPTEN_KEEPALIVE const char* k_menu(int polozka, const char* radek) {
     if (polozka >= 0 && polozka < static_cast<int>(polozky.size()))
         host->hra().menu(polozky[static_cast<std::size_t>(polozka)]);
     return host->zmeny().c_str();
+}
+
+// Up (smer < 0) or Down in the command line, which holds `radek`: the line to show instead, as
+// JSON, or null at either end of the history. Escape (smer 0) goes back to an empty line.
+EMSCRIPTEN_KEEPALIVE const char* k_historie(int smer, const char* radek) {
+    std::optional<std::string> r;
+    if (smer < 0) r = historie.starsi(radek);
+    else if (smer > 0) r = historie.novejsi();
+    else historie.znovu();
+    odpoved.clear();
+    if (r) pridejJson(odpoved, *r);
+    else odpoved = "null";
+    return odpoved.c_str();
 }
 
 }  // extern "C"

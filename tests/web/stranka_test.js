@@ -7,7 +7,7 @@ const fs = require("fs");
 const path = require("path");
 const { server, chromium, radky, pripraveno } = require("./prohlizec.js");
 
-const [site, siteChybi, napovedaSoubor] = process.argv.slice(2);
+const [site, siteChybi, napovedaSoubor, popisSoubor] = process.argv.slice(2);
 const koren = path.resolve(__dirname, "../..");
 
 function win1250(bajty) {
@@ -20,6 +20,9 @@ function popis(kod) {
   if (r.length && r[r.length - 1] === "") r.pop();
   return r;
 }
+
+// The chrome table as the core has it (web/popis_okna.cpp).
+const chrome = JSON.parse(fs.readFileSync(popisSoubor, "utf8"));
 
 // Runs one event and waits until the page has drawn its answer.
 async function udalost(page, akce) {
@@ -115,6 +118,84 @@ test("a new game and the first rooms", async ({ url, browser }) => {
   });
   assert.equal(await viditelne(page, "prikazy_form"), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+});
+
+test("the chrome is the core's table: menus, captions, keys, hints, screen-reader names", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  for (const p of chrome.prvky) {
+    const kde = p.okno === "hlavni_form" ? `#${p.jmeno}` : `#${p.okno} [data-jmeno="${p.jmeno}"]`;
+    const el = await page.$eval(kde, (e) => ({
+      text: e.textContent, title: e.getAttribute("title") || "", img: e.tagName === "IMG",
+      nazev: e.tagName === "IMG" ? e.getAttribute("alt") : e.getAttribute("aria-label") || "",
+      popis: e.getAttribute("aria-description") || "",
+    }));
+    if (p.text) assert.equal(el.text, p.text, kde);
+    assert.equal(el.title, p.napoveda || "", kde);
+    if (p.nazev || el.img) assert.equal(el.nazev, p.nazev || "", kde);
+    assert.equal(el.popis, p.popis || "", kde);
+  }
+  const menu = await page.$$eval("#MainMenu1 > .nabidka", (ns) => ns.map((n) => ({
+    jmeno: n.querySelector(".hlavicka").id, text: n.querySelector(".hlavicka").textContent,
+    alt: n.querySelector(".hlavicka").getAttribute("aria-keyshortcuts"),
+    polozky: [...n.querySelector(".polozky").children].map((p) => [p.id,
+      p.querySelector("span") ? p.querySelector("span").textContent : null,
+      p.querySelector("kbd") ? p.querySelector("kbd").textContent : null]),
+  })));
+  assert.deepEqual(menu.map((m) => [m.jmeno, m.text]), chrome.nabidky.map((n) => [n.jmeno, n.titulek.replace("&", "")]));
+  chrome.nabidky.forEach((n, i) => {
+    assert.equal(menu[i].alt, "Alt+" + n.titulek.split("&")[1][0].toUpperCase());
+    assert.deepEqual(menu[i].polozky, n.polozky.map((p) => [p.jmeno, p.text ?? null, p.klavesa ?? null]));
+  });
+  for (const o of chrome.okna) {
+    assert.equal(await page.$eval(`#${o.jmeno} .titulek .nadpis`, (e) => e.textContent), o.nadpis);
+    if (o.tlacitko) assert.equal(await page.$eval(`#${o.jmeno} .plocha .zavira`, (e) => e.textContent), o.tlacitko);
+  }
+  // A screen reader hears the command line by the table's name.
+  assert.equal(chrome.prvky.find((p) => p.okno === "hlavni_form" && p.jmeno === "Edit1").nazev, "Příkazový řádek");
+  const strom = await page.accessibility.snapshot({ interestingOnly: true });
+  const najdi = (u) => (u.role === "textbox" ? [u.name] : []).concat(...(u.children || []).map(najdi));
+  assert.deepEqual(najdi(strom), ["Příkazový řádek"]);
+  // Each side window's item opens it at the item's key from the table.
+  const polozky = chrome.nabidky.flatMap((n) => n.polozky);
+  for (const [polozka, okno] of [["Pbh1", "pribeh_form"], ["Pkazy1", "prikazy_form"], ["About1", "about_form"]]) {
+    await udalost(page, async () => {
+      await page.keyboard.press(polozky.find((p) => p.jmeno === polozka).klavesa);
+      await page.waitForSelector(`#${okno}:not([hidden])`, { timeout: 10000 });
+      await page.click(`#${okno} .plocha .zavira`);
+    });
+  }
+  assert.deepEqual(page.chyby, []);
+});
+
+test("Up and Down in the command line walk the commands sent", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  await klavesa(page, "F5");
+  await prikaz(page, "z");
+  await prikaz(page, "v");
+  await prikaz(page, "v");  // a repeat is kept once
+  assert.deepEqual(await radky(page, "Memo1"), popis("predsk"));
+  const radek = (v) => page.waitForFunction((t) => document.querySelector("#Edit1").value === t,
+    { timeout: 10000 }, v);
+  await page.focus("#Edit1");
+  await page.keyboard.type("roz");
+  for (const [k, ocekavano] of [["ArrowUp", "v"], ["ArrowUp", "z"], ["ArrowUp", "z"],
+    ["ArrowDown", "v"], ["ArrowDown", "roz"], ["ArrowUp", "v"]]) {
+    await page.keyboard.press(k);
+    await radek(ocekavano);
+  }
+  // Escape empties the line and leaves the history's walk: Up starts again from the newest.
+  await page.keyboard.press("Escape");
+  await radek("");
+  await page.keyboard.press("ArrowUp");
+  await radek("v");
+  await page.keyboard.press("ArrowUp");
+  await radek("z");
+  // A recalled command runs as typed: west again, from the intro's hall.
+  await udalost(page, () => page.keyboard.press("Enter"));
+  assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
+  assert.equal((await radky(page, "Memo4")).at(-1), ">> Jdeš na západ");
+  assert.equal(await page.$eval("#Edit1", (e) => e.value), "");
+  assert.deepEqual(page.chyby, []);
 });
 
 async function pruchod({ url, browser }, zavritTlacitkem) {

@@ -10,8 +10,13 @@
   const pane = ["Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"];
   // The panes that show their end when lines come in; the description shows its start.
   const naKonec = new Set(["Memo2", "Memo3", "Memo4", "Memo5", "Memo6"]);
-  // Function keys of the menu items, by the items' order in the core.
-  const klavesy = { F5: 0, F3: 1, F2: 2, F10: 3, F1: 4, F8: 5, F4: 6, F6: 7 };
+  // The chrome table (popis_okna.js): the menu, the captions, hints and screen-reader names.
+  const chrome = window.kravalonChrome;
+  // The menu items' keys and numbers, from the table: key -> number, id -> number, and the
+  // letter that opens each menu with Alt -> its id.
+  const klavesy = {};
+  const polozkaId = {};
+  const altMenu = {};
   const SLOT = "/save";
   let slotNacten = Promise.resolve();
 
@@ -166,11 +171,13 @@
 
   kravalon.otazka = async (zmeny, text) => {
     vykresli(zmeny);
-    return box("Confirm", "otazka", text, [{ text: "Yes", hodnota: true }, { text: "No", hodnota: false }]);
+    const b = chrome.box;
+    return box(b.otazka, "otazka", text, [{ text: b.ano, hodnota: true }, { text: b.ne, hodnota: false }]);
   };
   kravalon.chyba = async (zmeny, text) => {
     if (zmeny) vykresli(zmeny);
-    await box("Kravalon", "chyba", text, [{ text: "OK", hodnota: true }]);
+    const b = chrome.box;
+    await box(b.chyba, "chyba", text, [{ text: b.ok, hodnota: true }]);
   };
 
   // --- Side windows ---------------------------------------------------------------------
@@ -339,7 +346,7 @@
   function funkcniKlavesa(klic) {
     if (bezi || otevrenyModal() || document.querySelector("dialog[open]")) return;
     const p = klavesy[klic];
-    if ($(Object.keys(polozkaId)[p]).getAttribute("aria-disabled") === "true") return;
+    if ($(Object.keys(polozkaId).find((id) => polozkaId[id] === p)).getAttribute("aria-disabled") === "true") return;
     menu(p);
   }
 
@@ -381,10 +388,11 @@
         funkcniKlavesa(e.key);
         return;
       }
-      if (e.altKey && !e.ctrlKey && (e.key === "a" || e.key === "A" || e.key === "d" || e.key === "D")) {
+      const hlavicka = e.altKey && !e.ctrlKey && altMenu[e.key.toLowerCase()];
+      if (hlavicka) {
         if (otevrenyModal() || document.querySelector("dialog[open]")) return;
         e.preventDefault();
-        otevriNabidku($(e.key.toLowerCase() === "a" ? "Akce1" : "Dal1"), true);
+        otevriNabidku($(hlavicka), true);
         return;
       }
       if (e.key === "Escape") {
@@ -393,12 +401,18 @@
       }
     });
     $("Edit1").addEventListener("keydown", (e) => {
+      const bezPrepinacu = !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey;
       if (e.key === "Enter" && !e.isComposing) {
         e.preventDefault();
         prikaz();
       } else if (e.key === "Escape" && !e.target.readOnly) {
         e.preventDefault();  // as on the desktop: Escape clears the line
         e.target.value = "";
+        historie(0);
+      } else if ((e.key === "ArrowUp" || e.key === "ArrowDown") && bezPrepinacu && !e.target.readOnly) {
+        // Up and Down walk the commands sent, as in the window; the line being written comes back.
+        e.preventDefault();
+        historie(e.key === "ArrowUp" ? -1 : 1);
       } else if ((e.key === "PageUp" || e.key === "PageDown") && !e.altKey && !e.ctrlKey) {
         // The log scrolls from the command line, a page less one line at a time.
         e.preventDefault();
@@ -437,7 +451,16 @@
     });
   }
 
-  const polozkaId = { Novhra1: 0, Nastuloenouhru1: 1, Uloitstvajchru1: 2, Konec1: 3, napov: 4, About1: 5, Pbh1: 6, Pkazy1: 7 };
+  // The core's command history: Up (-1), Down (1), or back to a fresh line (0).
+  function historie(smer) {
+    if (bezi || !kravalon.pripraveno) return;
+    const edit = $("Edit1");
+    const r = JSON.parse(Module.ccall("k_historie", "string", ["number", "string"], [smer, edit.value]));
+    if (r !== null) {
+      edit.value = r;
+      edit.setSelectionRange(r.length, r.length);
+    }
+  }
 
   // --- The save slot as files -----------------------------------------------------------
 
@@ -601,8 +624,87 @@
     const b = document.createElement("button");
     b.type = "button";
     b.className = "tlacitko zavira Button1";
-    b.textContent = "Budu si to pamatovat";
+    b.textContent = chrome.okna.find((o) => o.jmeno === "prikazy_form").tlacitko;
     plocha.appendChild(b);
+  }
+
+  // --- The chrome -----------------------------------------------------------------------
+
+  // The menu bar from the chrome table: each menu a button over its list of items.
+  function vytvorMenu() {
+    const lista = $("MainMenu1");
+    lista.setAttribute("aria-label", chrome.nazevMenu);
+    lista.replaceChildren();
+    for (const n of chrome.nabidky) {
+      const i = n.titulek.indexOf("&");
+      const pismeno = n.titulek[i + 1];
+      const text = n.titulek.replace("&", "");
+      altMenu[pismeno.toLowerCase()] = n.jmeno;
+      const nabidka = document.createElement("div");
+      nabidka.className = "nabidka";
+      const h = document.createElement("button");
+      Object.assign(h, { type: "button", id: n.jmeno, className: "hlavicka" });
+      h.setAttribute("role", "menuitem");
+      h.setAttribute("aria-haspopup", "menu");
+      h.setAttribute("aria-expanded", "false");
+      h.setAttribute("aria-controls", "menu_" + n.jmeno);
+      h.setAttribute("aria-keyshortcuts", "Alt+" + pismeno.toUpperCase());
+      const u = document.createElement("u");
+      u.textContent = pismeno;
+      h.append(text.slice(0, i), u, text.slice(i + 1));
+      const m = document.createElement("div");
+      Object.assign(m, { id: "menu_" + n.jmeno, className: "polozky", hidden: true });
+      m.setAttribute("role", "menu");
+      m.setAttribute("aria-label", text);
+      for (const p of n.polozky) {
+        if (p.text === undefined) {
+          const o = document.createElement("div");
+          o.setAttribute("role", "separator");
+          o.id = p.jmeno;
+          m.appendChild(o);
+          continue;
+        }
+        const b = document.createElement("button");
+        Object.assign(b, { type: "button", id: p.jmeno });
+        b.setAttribute("role", "menuitem");
+        b.dataset.polozka = p.cislo;
+        b.setAttribute("aria-keyshortcuts", p.klavesa);
+        const t = document.createElement("span");
+        t.textContent = p.text;
+        const k = document.createElement("kbd");
+        k.textContent = p.klavesa;
+        b.append(t, k);
+        m.appendChild(b);
+        klavesy[p.klavesa] = p.cislo;
+        polozkaId[p.jmeno] = p.cislo;
+      }
+      nabidka.append(h, m);
+      lista.appendChild(nabidka);
+    }
+  }
+
+  // The menu, and every control the table names with its caption, hint and screen-reader name.
+  function naplnChrome() {
+    vytvorMenu();
+    $("hlavni_form").setAttribute("aria-label", chrome.nadpis);
+    $("hlavni_form").querySelector(".titulek .nadpis").textContent = chrome.nadpis;
+    for (const p of chrome.prvky) {
+      const el = p.okno === "hlavni_form" ? $(p.jmeno) : $(p.okno).querySelector(`[data-jmeno="${p.jmeno}"]`);
+      if (!el) continue;
+      if (p.text) el.textContent = p.text;
+      if (p.napoveda) el.title = p.napoveda;
+      if (p.nazev) {
+        if (el.tagName === "IMG") el.alt = p.nazev;
+        else el.setAttribute("aria-label", p.nazev);
+      }
+      if (p.popis) el.setAttribute("aria-description", p.popis);
+    }
+    for (const o of chrome.okna) {
+      const okno = $(o.jmeno);
+      okno.querySelector(".titulek .nadpis").textContent = o.nadpis;
+      const b = okno.querySelector(".plocha .zavira");
+      if (b && o.tlacitko) b.textContent = o.tlacitko;
+    }
   }
 
   async function start() {
@@ -664,6 +766,7 @@
   if (window.visualViewport) window.visualViewport.addEventListener("resize", meritko);
   telefon.addEventListener("change", meritko);
   const pripravStranku = () => {
+    naplnChrome();
     pripravVelikost();
     meritko();
     // The row below the window changes its height with its texts and faces: fit again then.
