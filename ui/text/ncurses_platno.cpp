@@ -51,6 +51,7 @@ constexpr Vzhled vzhledy[] = {
     {COLOR_WHITE, COLOR_BLUE, 231, 18, 0xFFFFFF, 0x000080, A_BOLD, A_BOLD},                     // listaVybrana
     {COLOR_BLACK, COLOR_WHITE, 238, 250, 0x4A4A4A, 0xC0C0C0, A_DIM, A_NORMAL},                  // listaSeda
     {COLOR_BLACK, COLOR_WHITE, 16, 250, 0x000000, 0xC0C0C0, A_NORMAL, A_NORMAL},                // okno
+    {COLOR_BLACK, COLOR_WHITE, 16, 250, 0x000000, 0xC0C0C0, A_BOLD, A_BOLD},                    // oknoTucne
     {COLOR_WHITE, COLOR_BLUE, 231, 18, 0xFFFFFF, 0x000080, A_BOLD, A_BOLD | A_REVERSE},         // oknoNadpis
     {COLOR_WHITE, COLOR_BLACK, 231, 16, 0xFFFFFF, 0x000000, A_BOLD, A_BOLD | A_REVERSE},        // tlacitko
 };
@@ -188,8 +189,9 @@ public:
         const auto i = static_cast<std::size_t>(b);
         attr_set(barevne_ ? vzhledy[i].barevne : vzhledy[i].cernobile, barevne_ ? static_cast<short>(i) : 0, nullptr);
         siroky_.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+        // A control character never reaches the terminal: it would move the cursor or worse.
         for (wchar_t& c : siroky_)
-            if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = L'?';  // C0, DEL and C1 controls
+            if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) c = L' ';
         mvaddnwstr(y, x, siroky_.c_str(), static_cast<int>(n));
     }
 

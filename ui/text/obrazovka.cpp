@@ -488,10 +488,18 @@ void Obrazovka::kresliPrekryv(Prekryv& o) {
     for (const auto& t : o.tlacitka) tlacitka += t.size() + 6;
     std::size_t nejdelsi = std::max(o.nadpis.size() + 4, tlacitka);
     for (const auto& r : o.radky) nejdelsi = std::max(nejdelsi, r.size());
-    const int cw = std::min(static_cast<int>(nejdelsi), r_.w - 6);
-    std::vector<std::u32string> rady;
-    for (const auto& r : o.radky)
-        for (auto& kus : zalom(r, cw)) rady.push_back(std::move(kus));
+    // The help as wide as the screen lets it, up to a comfortable line.
+    const int cw = o.dokument ? std::min(r_.w - 6, 100) : std::min(static_cast<int>(nejdelsi), r_.w - 6);
+    std::vector<Sazba> rady;
+    if (o.dokument) {
+        rady = sazba(*o.dokument, cw);
+    } else {
+        for (const auto& r : o.radky)
+            for (auto& kus : zalom(r, cw)) {
+                const std::size_t n = kus.size();
+                rady.push_back({std::move(kus), std::vector<bool>(n, false), o.stred});
+            }
+    }
     const int dole = o.tlacitka.empty() ? 0 : 2;
     const int h = std::min(static_cast<int>(rady.size()) + 2 + dole, r_.h - 2);
     const int w = cw + 4;
@@ -501,7 +509,7 @@ void Obrazovka::kresliPrekryv(Prekryv& o) {
     o.od = std::min(o.od, nejvic);
     kresliRam(ram, o.nadpis, Barva::okno, Barva::oknoNadpis);
     kresliRadky({ram.y + 1, ram.x + 1, viditelne, w - 2}, {}, 0, Barva::okno, false);
-    kresliRadky({ram.y + 1, ram.x + 2, viditelne, cw}, rady, o.od, Barva::okno, o.stred);
+    kresliSazbu({ram.y + 1, ram.x + 2, viditelne, cw}, rady, o.od);
     // A window without a button of its own says how it closes.
     if (!dole) {
         const std::u32string_view zavri = U" Enter nebo Esc zavře ";
@@ -521,6 +529,39 @@ void Obrazovka::kresliPrekryv(Prekryv& o) {
         }
     }
     p_.kurzor(-1, 0);
+}
+
+// Rows of a box from `od` on, each centred or not as it says, its bold runs bold.
+void Obrazovka::kresliSazbu(const Obdelnik& r, const std::vector<Sazba>& rady, std::size_t od) {
+    const auto w = static_cast<std::size_t>(std::max(0, r.w));
+    std::u32string rada;
+    for (int i = 0; i < r.h; ++i) {
+        const std::size_t j = od + static_cast<std::size_t>(i);
+        if (j >= rady.size()) {
+            p_.pis(r.y + i, r.x, mezery(w), Barva::okno);
+            continue;
+        }
+        const Sazba& s = rady[j];
+        std::size_t n = std::min(s.text.size(), w);
+        if (s.stred)
+            while (n > 0 && s.text[n - 1] == U' ') --n;
+        const std::size_t vlevo = s.stred ? (w - n) / 2 : 0;
+        rada.assign(vlevo, U' ');
+        rada.append(s.text, 0, n);
+        rada.append(w - rada.size(), U' ');
+        p_.pis(r.y + i, r.x, rada, Barva::okno);
+        for (std::size_t k = 0; k < n;) {
+            if (k >= s.tucne.size() || !s.tucne[k]) {
+                ++k;
+                continue;
+            }
+            std::size_t konec = k;
+            while (konec < n && konec < s.tucne.size() && s.tucne[konec]) ++konec;
+            p_.pis(r.y + i, r.x + static_cast<int>(vlevo + k), std::u32string_view(s.text).substr(k, konec - k),
+                   Barva::oknoTucne);
+            k = konec;
+        }
+    }
 }
 
 void Obrazovka::kresli() {
@@ -601,7 +642,7 @@ template <class F> bool Obrazovka::modalni(Prekryv& o, F&& naKlavesu) {
 }
 
 bool Obrazovka::otazka(std::string_view text) {
-    Prekryv o{z(popis::nadpisOtazky), {znaky(text)}, true, {z(popis::ano), z(popis::ne)}, 0, 0};
+    Prekryv o{z(popis::nadpisOtazky), {znaky(text)}, true, {z(popis::ano), z(popis::ne)}, 0, 0, {}};
     bool ano = false;
     modalni(o, [&](const Klavesa& k) {
         const char32_t z = k.druh == Klavesa::psani ? k.znak : 0;
@@ -625,7 +666,7 @@ bool Obrazovka::otazka(std::string_view text) {
 }
 
 void Obrazovka::chyba(std::string_view zprava) {
-    Prekryv o{z(popis::nadpisChyby), {znaky(zprava)}, true, {z(popis::ok)}, 0, 0};
+    Prekryv o{z(popis::nadpisChyby), {znaky(zprava)}, true, {z(popis::ok)}, 0, 0, {}};
     modalni(o, [&](const Klavesa& k) {
         return k.druh == Klavesa::enter || k.druh == Klavesa::escape || (k.druh == Klavesa::psani && k.znak == U' ');
     });
@@ -634,11 +675,18 @@ void Obrazovka::chyba(std::string_view zprava) {
 void Obrazovka::vedlejsi(Vedlejsi okno) {
     // Each window with the button that closes it in the window; the help has none.
     const std::u32string tlacitko = z(popis::okno(okno).tlacitko);
-    const auto radky = radkyOkna(hra_, okno);
-    if (!radky) return;
     Prekryv o;
+    if (okno == Vedlejsi::napoveda) {
+        // Opening the window reads the help; one that cannot be read has shown the error box.
+        auto dokument = hra_.RichEdit1Change();
+        if (!dokument) return;
+        o.dokument = std::move(*dokument);
+    } else {
+        const auto radky = radkyOkna(hra_, okno);
+        if (!radky) return;
+        for (const std::string& r : *radky) o.radky.push_back(znaky(r));
+    }
     o.nadpis = znaky(nadpisOkna(okno));
-    for (const std::string& r : *radky) o.radky.push_back(znaky(r));
     o.stred = okno != Vedlejsi::napoveda;
     if (!tlacitko.empty()) o.tlacitka.push_back(tlacitko);
     modalni(o, [&](const Klavesa& k) {

@@ -2,6 +2,7 @@
 // its menu bar and keys, the boxes and side windows drawn over it. It draws the core's window
 // model on a Platno; a pane is wrapped and drawn again only when it changed.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/historie.h"
 #include "ui/sledovani.h"
 #include "ui/text/platno.h"
+#include "ui/text/zalomeni.h"
 
 namespace kravalon {
 
@@ -62,6 +64,7 @@ private:
         std::vector<std::u32string> tlacitka;
         int vybrane = 0;
         std::size_t od = 0;  // first row shown, for the windows that scroll
+        std::optional<rtf::Dokument> dokument;  // the help: laid out as rich text instead of `radky`
     };
 
     template <class F> void volej(F&& f);
@@ -77,6 +80,7 @@ private:
     void kresliMenu();
     void kresliPrikaz();
     void kresliPrekryv(Prekryv& o);
+    void kresliSazbu(const Obdelnik& r, const std::vector<Sazba>& rady, std::size_t od);
     // Shows an overlay until a key it is given answers true; false when the input went first.
     template <class F> bool modalni(Prekryv& o, F&& naKlavesu);
     bool posun(Prekryv& o, const Klavesa& k);

@@ -21,6 +21,7 @@ enum class Barva : std::uint8_t {
     listaVybrana,  // an open menu in the bar, the chosen item
     listaSeda,     // a disabled menu item
     okno,          // boxes and side windows
+    oknoTucne,     // bold text in them
     oknoNadpis,    // their captions
     tlacitko,      // the chosen button
     pocet

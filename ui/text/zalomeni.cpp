@@ -118,4 +118,130 @@ std::vector<std::u32string> odstavce(const std::vector<std::u32string>& radky, i
     return v;
 }
 
+namespace {
+
+// A paragraph's characters and their boldness, control characters but the tab made blanks.
+struct Znaky {
+    std::u32string text;
+    std::vector<bool> tucne;
+};
+
+Znaky znakyOdstavce(const rtf::Odstavec& o) {
+    Znaky z;
+    for (const rtf::Usek& u : o.useky) {
+        for (char32_t c : znaky(u.text)) {
+            if ((c < 0x20 && c != U'\t') || c == 0x7F || (c >= 0x80 && c < 0xA0)) c = U' ';
+            z.text += c;
+            z.tucne.push_back(u.format.tucne);
+        }
+    }
+    return z;
+}
+
+// Twips to the terminal's columns: a character of the help's face is about 90 twips wide.
+int sloupce(std::int32_t twipy) { return std::max(0, (twipy + 45) / 90); }
+
+void pridejZalomene(std::vector<Sazba>& ven, const Znaky& z, int prvni, int dalsi, int sirka, bool stred) {
+    std::size_t i = 0;
+    int odsazeni = prvni;
+    do {
+        const auto w = static_cast<std::size_t>(std::max(1, sirka - odsazeni));
+        const std::u32string_view zbytek = std::u32string_view(z.text).substr(i);
+        // The row's text is the first row of the rest wrapped to the width.
+        const std::vector<std::u32string> rady = zalom(zbytek, static_cast<int>(w));
+        const std::u32string& r = rady.front();
+        Sazba s;
+        s.stred = stred;
+        s.text.assign(static_cast<std::size_t>(odsazeni), U' ');
+        s.tucne.assign(static_cast<std::size_t>(odsazeni), false);
+        s.text += r;
+        s.tucne.insert(s.tucne.end(), z.tucne.begin() + static_cast<std::ptrdiff_t>(i),
+                       z.tucne.begin() + static_cast<std::ptrdiff_t>(i + r.size()));
+        ven.push_back(std::move(s));
+        i += r.size();
+        while (i < z.text.size() && z.text[i] == U' ') ++i;
+        odsazeni = dalsi;
+    } while (i < z.text.size());
+}
+
+}  // namespace
+
+std::vector<Sazba> sazba(const rtf::Dokument& dokument, int sirka) {
+    sirka = std::max(1, sirka);
+    std::vector<Sazba> ven;
+    const auto& odstavce = dokument.odstavce;
+    for (std::size_t i = 0; i < odstavce.size();) {
+        const Znaky z = znakyOdstavce(odstavce[i]);
+        if (z.text.find(U'\t') == std::u32string::npos) {
+            const rtf::Odstavec& o = odstavce[i];
+            const int prvni = sloupce(o.odsazeni + o.prvniRadek), vlevo = sloupce(o.odsazeni);
+            // A bullet's rows after the first begin under its text.
+            std::size_t text = static_cast<std::size_t>(prvni);
+            while (text < z.text.size() + static_cast<std::size_t>(prvni) && z.text[text - prvni] == U' ') ++text;
+            const bool odrazka = o.prvniRadek < 0 && text - prvni + 1 < z.text.size() &&
+                                 z.text[text - prvni] == U'•' && z.text[text - prvni + 1] == U' ';
+            const int dalsi = odrazka ? static_cast<int>(text) + 2 : vlevo;
+            if (z.text.empty()) ven.push_back({});
+            else pridejZalomene(ven, z, prvni, std::min(dalsi, sirka / 2), sirka, o.zarovnani == rtf::Zarovnani::naStred);
+            ++i;
+            continue;
+        }
+        // A table: the paragraphs with tabs that follow one another, split into cells.
+        std::vector<std::vector<Znaky>> tabulka;
+        for (; i < odstavce.size(); ++i) {
+            const Znaky r = znakyOdstavce(odstavce[i]);
+            if (r.text.find(U'\t') == std::u32string::npos) break;
+            std::vector<Znaky> bunky(1);
+            for (std::size_t k = 0; k < r.text.size(); ++k) {
+                if (r.text[k] == U'\t') {
+                    bunky.emplace_back();
+                    continue;
+                }
+                bunky.back().text += r.text[k];
+                bunky.back().tucne.push_back(r.tucne[k]);
+            }
+            for (Znaky& b : bunky) {
+                const std::size_t od = std::min(b.text.find_first_not_of(U' '), b.text.size());
+                const std::size_t po = b.text.find_last_not_of(U' ') + 1;
+                b.text = b.text.substr(od, po > od ? po - od : 0);
+                b.tucne = std::vector<bool>(b.tucne.begin() + static_cast<std::ptrdiff_t>(od),
+                                            b.tucne.begin() + static_cast<std::ptrdiff_t>(od + b.text.size()));
+            }
+            tabulka.push_back(std::move(bunky));
+        }
+        // Each column as wide as its widest cell and three blanks; an empty first column indents.
+        std::vector<std::size_t> sirky;
+        for (const auto& r : tabulka)
+            for (std::size_t k = 0; k < r.size(); ++k) {
+                if (sirky.size() <= k) sirky.push_back(0);
+                sirky[k] = std::max(sirky[k], r[k].text.size());
+            }
+        std::size_t celkem = 0;
+        for (std::size_t k = 0; k < sirky.size(); ++k) celkem += sirky[k] == 0 && k == 0 ? 4 : sirky[k] + 3;
+        for (const auto& r : tabulka) {
+            Znaky radek;
+            for (std::size_t k = 0; k < r.size(); ++k) {
+                const std::size_t sloupec = k == 0 && sirky[0] == 0 ? 4 : sirky[k] + 3;
+                const std::size_t od = radek.text.size();
+                radek.text += r[k].text;
+                radek.tucne.insert(radek.tucne.end(), r[k].tucne.begin(), r[k].tucne.end());
+                // Narrower than the table: the cells two blanks apart, wrapped as a paragraph.
+                const std::size_t mezera = celkem <= static_cast<std::size_t>(sirka) ? od + sloupec - radek.text.size()
+                                           : r[k].text.empty()                   ? 0
+                                                                                 : 2;
+                if (k + 1 < r.size()) {
+                    radek.text.append(mezera, U' ');
+                    radek.tucne.resize(radek.text.size(), false);
+                }
+            }
+            while (!radek.text.empty() && radek.text.back() == U' ') {
+                radek.text.pop_back();
+                radek.tucne.pop_back();
+            }
+            pridejZalomene(ven, radek, 0, 4, sirka, false);
+        }
+    }
+    return ven;
+}
+
 }  // namespace kravalon

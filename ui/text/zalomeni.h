@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "help/rtf.h"
+
 namespace kravalon {
 
 // UTF-8 to characters and back; a malformed byte becomes U+FFFD.
@@ -20,5 +22,20 @@ std::vector<std::u32string> zalom(std::u32string_view radek, int sirka);
 // that a narrower pane wraps the sentences anew. Lines broken earlier, or after a full stop
 // or a number before a capital, stay lines; for a pane as wide as the text nothing is joined.
 std::vector<std::u32string> odstavce(const std::vector<std::u32string>& radky, int sirka);
+
+// One row of a rich text laid out for the terminal: its characters, which of them are bold,
+// and whether the row is centred in the width.
+struct Sazba {
+    std::u32string text;
+    std::vector<bool> tucne;  // as long as `text`
+    bool stred = false;
+};
+
+// The help's document in rows of at most `sirka` characters, as the help window lays it out:
+// paragraphs that hold tabs, one after another, are a table with its columns aligned (or,
+// wider than the rows, their cells two blanks apart); a paragraph's left and first-line indents
+// in columns, a bullet's rows after the first under its text; a centred paragraph centred;
+// bold runs bold. No control character is left.
+std::vector<Sazba> sazba(const rtf::Dokument& dokument, int sirka);
 
 }  // namespace kravalon

@@ -605,6 +605,37 @@ class FullScreen(unittest.TestCase):
                 o.cekejNa("[Vidíš]")
                 self.obrazovky.pop().zavri()
 
+    def test_the_help_is_laid_out_as_its_window_lays_it_out(self):
+        o = self.spust()
+        o.klavesy("F1")
+        o.cekejNa("Kravalon 3 – Nápověda")
+        # The title centred in the box, and bold.
+        y, titul = self.radekS(o, "Kravalon 3 – Nápověda")
+        _, ram = self.radekS(o, "Kravalon - Nápověda")
+        vlevo, vpravo = ram.index("┌"), ram.index("┐")
+        stred = titul.index("Kravalon 3") + len("Kravalon 3 – Nápověda") / 2
+        self.assertLessEqual(abs(stred - (vlevo + vpravo + 1) / 2), 1, titul)
+        tucne = {(r, c) for r, c, fg, bg, a in bunky(o.tmux("capture-pane", "-e", "-p", "-t", "t")) if 1 in a}
+        # The movement table: its columns aligned, no control character on the screen.
+        o.klavesy("NPage")
+        obraz = o.cekejNa("vychod nebo v")
+        self.assertNotIn("?", obraz)
+        radky = [r for r in o.radky() if any(t in r for t in ("sever nebo s", "vychod nebo v", "nahoru nebo n"))]
+        self.assertEqual(len(radky), 3, obraz)
+        for sloupec in ("jih nebo j", "zapad nebo z", "dolu nebo d"):
+            self.assertIn(sloupec, "".join(radky))
+        self.assertEqual(len({r.index(t) for r, t in zip(radky, ("sever", "vychod", "nahoru"))}), 1, radky)
+        self.assertEqual(len({r.index(t) for r, t in zip(radky, ("jih", "zapad", "dolu"))}), 1, radky)
+        # A section's heading in bold; a command's continued row under its text, not at the edge.
+        bunky_ = bunky(o.tmux("capture-pane", "-e", "-p", "-t", "t"))
+        y, nadpis = self.radekS(o, "Chůze")
+        x = nadpis.index("Chůze")
+        self.assertTrue(all(1 in a for r, c, fg, bg, a in bunky_ if r == y and c in "Chůze" and c != " "))
+        self.assertTrue(tucne)
+        radky = o.radky()
+        i = next(i for i, r in enumerate(radky) if "zkoumej VĚC" in r)
+        self.assertEqual(len(radky[i + 1]) - len(radky[i + 1][x:].lstrip()), x + 4, radky[i:i + 2])
+
     def test_plain_wraps_at_the_terminal_width_and_says_how_to_begin(self):
         o = self.spust(60, 30, ("--text", "--plain"))
         o.cekejNa("Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.")

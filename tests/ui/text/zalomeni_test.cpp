@@ -69,5 +69,52 @@ TEST(Znaky, MalformedBytesBecomeOneReplacementEach) {
     EXPECT_EQ(utf8(znaky("Příkaz >> 😀")), "Příkaz >> 😀");
 }
 
+// The help's rich text laid out in rows: tables, indents, centring, bold, no control character.
+rtf::Odstavec odstavec(std::vector<rtf::Usek> useky, std::int32_t li = 0, std::int32_t fi = 0,
+                       rtf::Zarovnani z = rtf::Zarovnani::vlevo) {
+    rtf::Odstavec o;
+    o.useky = std::move(useky);
+    o.odsazeni = li;
+    o.prvniRadek = fi;
+    o.zarovnani = z;
+    return o;
+}
+
+const rtf::Format tucne{true, false, false, 0, std::nullopt};
+
+std::vector<std::u32string> texty(const std::vector<Sazba>& rady) {
+    std::vector<std::u32string> v;
+    for (const Sazba& s : rady) v.push_back(s.text);
+    return v;
+}
+
+TEST(Sazba, ParagraphsWithTabsAreATableWithAlignedColumnsOrCellsTwoBlanksApartWhereItIsTooWide) {
+    rtf::Dokument d;
+    d.odstavce = {odstavec({{"\tsever nebo ", {}}, {"s", tucne}, {"\tjih nebo j", {}}}),
+                  odstavec({{"\tvychod nebo v\tzapad nebo z", {}}}), odstavec({{"Konec.", {}}})};
+    EXPECT_EQ(texty(sazba(d, 40)),
+              (std::vector<std::u32string>{U"    sever nebo s    jih nebo j", U"    vychod nebo v   zapad nebo z", U"Konec."}));
+    const auto rady = sazba(d, 40);
+    EXPECT_TRUE(rady[0].tucne[15]);  // the "s" in bold, the rest not
+    EXPECT_FALSE(rady[0].tucne[14]);
+    EXPECT_EQ(rady[0].tucne.size(), rady[0].text.size());
+    EXPECT_EQ(texty(sazba(d, 20)), (std::vector<std::u32string>{U"sever nebo s  jih", U"    nebo j", U"vychod nebo v  zapad",
+                                                                U"    nebo z", U"Konec."}));
+}
+
+TEST(Sazba, IndentsInColumnsABulletsRowsUnderItsTextCentringAndNoControlCharacter) {
+    rtf::Dokument d;
+    d.odstavce = {odstavec({{"Nadpis", tucne}}, 0, 0, rtf::Zarovnani::naStred),
+                  odstavec({{"• jedna dva tri ctyri", {}}}, 300, -105),
+                  odstavec({{"seber VĚC – vezmeš", {}}}, 360, -360), odstavec({}),
+                  odstavec({{"a\x01" "b\x7f" "c", {}}})};
+    const auto rady = sazba(d, 12);
+    EXPECT_EQ(texty(rady), (std::vector<std::u32string>{U"Nadpis", U"  • jedna", U"    dva tri", U"    ctyri",
+                                                        U"seber VĚC –", U"    vezmeš", U"", U"a b c"}));
+    EXPECT_TRUE(rady[0].stred);
+    EXPECT_EQ(rady[0].tucne, std::vector<bool>(6, true));
+    EXPECT_FALSE(rady[1].stred);
+}
+
 }  // namespace
 }  // namespace kravalon
