@@ -616,16 +616,13 @@ class FullScreen(unittest.TestCase):
         stred = titul.index("Kravalon 3") + len("Kravalon 3 – Nápověda") / 2
         self.assertLessEqual(abs(stred - (vlevo + vpravo + 1) / 2), 1, titul)
         tucne = {(r, c) for r, c, fg, bg, a in bunky(o.tmux("capture-pane", "-e", "-p", "-t", "t")) if 1 in a}
-        # The movement table: its columns aligned, no control character on the screen.
+        # The movement rows as bullets under one another, no control character on the screen.
         o.klavesy("NPage")
         obraz = o.cekejNa("vychod nebo v")
         self.assertNotIn("?", obraz)
         radky = [r for r in o.radky() if any(t in r for t in ("sever nebo s", "vychod nebo v", "nahoru nebo n"))]
         self.assertEqual(len(radky), 3, obraz)
-        for sloupec in ("jih nebo j", "zapad nebo z", "dolu nebo d"):
-            self.assertIn(sloupec, "".join(radky))
-        self.assertEqual(len({r.index(t) for r, t in zip(radky, ("sever", "vychod", "nahoru"))}), 1, radky)
-        self.assertEqual(len({r.index(t) for r, t in zip(radky, ("jih", "zapad", "dolu"))}), 1, radky)
+        self.assertEqual(len({r.index("• ") for r in radky}), 1, radky)
         # A section's heading in bold; a command's continued row under its text, not at the edge.
         bunky_ = bunky(o.tmux("capture-pane", "-e", "-p", "-t", "t"))
         y, nadpis = self.radekS(o, "Chůze")
