@@ -629,6 +629,8 @@ class FullScreen(unittest.TestCase):
         x = nadpis.index("Chůze")
         self.assertTrue(all(1 in a for r, c, fg, bg, a in bunky_ if r == y and c in "Chůze" and c != " "))
         self.assertTrue(tucne)
+        o.klavesy("Down", "Down", "Down", "Down")
+        o.cekejNa("zkoumej limonadu")
         radky = o.radky()
         i = next(i for i, r in enumerate(radky) if "zkoumej VĚC" in r)
         self.assertEqual(len(radky[i + 1]) - len(radky[i + 1][x:].lstrip()), x + 4, radky[i:i + 2])
