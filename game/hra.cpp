@@ -195,7 +195,12 @@ void Hra::vstup(const Mistnost& m) {
     stav.mistnost = std::string(m.kod);
     zac();
     nactiPopis(popisMistnosti(m, stav));
-    const Pohyb& p = *najdiPohyb(m.kod);
+    vychody();
+}
+
+// The exits of the current room from its moves, in the order of the directions.
+void Hra::vychody() {
+    const Pohyb& p = *najdiPohyb(stav.mistnost);
     for (std::size_t s = 0; s < pocetSmeru; ++s)
         if (pruchozi(p, static_cast<Smer>(s), stav)) okno.Memo5.add(std::string(smery[s].stitek));
 }
@@ -207,8 +212,7 @@ void Hra::vstupPredsk(const Mistnost& m) {
     okno.Memo1.clear();
     nactiPopis(m.soubor);
     okno.Memo5.clear();
-    okno.Memo5.add("Sever");
-    okno.Memo5.add("Západ");
+    vychody();
     okno.Memo2.clear();
     vidis();
 }
@@ -292,14 +296,17 @@ std::optional<rtf::Dokument> Hra::RichEdit1Change() {
 }
 
 std::string Hra::obrazek(Obrazek obrazek) const {
-    std::string_view soubor;
-    switch (obrazek) {
-        case Obrazek::znak: soubor = "znak.png"; break;
-        case Obrazek::ksop: soubor = "ksop.png"; break;
-        case Obrazek::presents: soubor = "presents.png"; break;
-        case Obrazek::titul: soubor = "titul.png"; break;
-    }
-    return mista_.obrazky + std::string(soubor);
+    struct ObrazekRadek {
+        Obrazek obrazek;
+        std::string_view soubor;
+    };
+    static constexpr ObrazekRadek obrazky[] = {
+        {Obrazek::znak, "znak.png"}, {Obrazek::ksop, "ksop.png"},
+        {Obrazek::presents, "presents.png"}, {Obrazek::titul, "titul.png"},
+    };
+    for (const ObrazekRadek& r : obrazky)
+        if (r.obrazek == obrazek) return mista_.obrazky + std::string(r.soubor);
+    return {};
 }
 
 void Hra::aktivace() {
@@ -330,27 +337,48 @@ void Hra::napis(std::string_view text) {
     });
 }
 
+namespace {
+
+// Each menu item: its handler, and the switch of the window model that enables it (none for
+// the items that are always enabled).
+struct MenuRadek {
+    Polozka polozka;
+    void (Hra::*akce)();
+    bool Okno::*povoleno;
+};
+constexpr MenuRadek menuRadky[] = {
+    {Polozka::Novhra1, &Hra::Novhra1Click, &Okno::Novhra1},
+    {Polozka::Nastuloenouhru1, &Hra::Nastuloenouhru1Click, nullptr},
+    {Polozka::Uloitstvajchru1, &Hra::Uloitstvajchru1Click, &Okno::Uloitstvajchru1},
+    {Polozka::Konec1, &Hra::Konec1Click, nullptr},
+    {Polozka::napov, &Hra::napovClick, nullptr},
+    {Polozka::About1, &Hra::About1Click, nullptr},
+    {Polozka::Pbh1, &Hra::Pbh1Click, nullptr},
+    {Polozka::Pkazy1, &Hra::Pkazy1Click, nullptr},
+};
+
+// The rows stand in the order of `Polozka`, one for each item, so that an item finds its row
+// by its value.
+constexpr bool vPoradi() {
+    for (std::size_t i = 0; i < std::size(menuRadky); ++i)
+        if (static_cast<std::size_t>(menuRadky[i].polozka) != i) return false;
+    return static_cast<std::size_t>(Polozka::Pkazy1) + 1 == std::size(menuRadky);
+}
+static_assert(vPoradi());
+
+const MenuRadek& menuRadek(Polozka p) { return menuRadky[static_cast<std::size_t>(p)]; }
+
+}  // namespace
+
 bool Hra::povoleno(Polozka polozka) const {
-    switch (polozka) {
-        case Polozka::Novhra1: return okno.Novhra1;
-        case Polozka::Uloitstvajchru1: return okno.Uloitstvajchru1;
-        default: return true;
-    }
+    const MenuRadek& r = menuRadek(polozka);
+    return !r.povoleno || okno.*r.povoleno;
 }
 
 void Hra::menu(Polozka polozka) {
     if (!povoleno(polozka)) return;
     zaznamenej(zaznamDruhu(Zaznam::Druh::menu, {}, polozka), [&] { udalost([&] {
-        switch (polozka) {
-            case Polozka::Novhra1: Novhra1Click(); break;
-            case Polozka::Nastuloenouhru1: Nastuloenouhru1Click(); break;
-            case Polozka::Uloitstvajchru1: Uloitstvajchru1Click(); break;
-            case Polozka::Konec1: Konec1Click(); break;
-            case Polozka::napov: napovClick(); break;
-            case Polozka::About1: About1Click(); break;
-            case Polozka::Pbh1: Pbh1Click(); break;
-            case Polozka::Pkazy1: Pkazy1Click(); break;
-        }
+        (this->*menuRadek(polozka).akce)();
     }); });
 }
 

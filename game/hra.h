@@ -107,6 +107,7 @@ public:
 private:
     void vstup(const Mistnost& m);
     void vstupPredsk(const Mistnost& m);
+    void vychody();
     void nactiPopis(std::string_view soubor);
     template <class F> void udalost(F&& f);
     template <class F> void zaznamenej(Zaznam z, F&& f);
