@@ -3,7 +3,8 @@
 #   bash scripts/web.sh build   writes the whole site to build-web/site/
 #   bash scripts/web.sh         builds it and serves it at http://127.0.0.1:8000/
 #   bash scripts/web.sh test    the core's tests under node, then the page in headless Chromium
-#   bash scripts/web.sh measure the figures of docs/quality.md (load, command, size)
+#   bash scripts/web.sh measure the figures of docs/quality.md (load against an empty program's page,
+#                               also on two cores; command; size)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -85,6 +86,14 @@ EOF
   done
 }
 
+# The floor of the start figures: an emscripten program that does nothing, on a page of its own.
+prazdna() {
+  local cil=$out/prazdna
+  mkdir -p "$cil"
+  em++ -Os bench/web/prazdna.cpp -o "$cil/prazdna.js" -sENVIRONMENT=web
+  cp bench/web/prazdna.html "$cil/index.html"
+}
+
 serve() {
   echo "Kravalon: http://127.0.0.1:8000/"
   exec /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory "$out/site"
@@ -125,6 +134,10 @@ case "${1:-serve}" in
   build) build_site ;;
   serve | "") build_site && serve ;;
   test) run_tests ;;
-  measure) build_site && test_tools && NODE_PATH="$out/npm/node_modules" node tests/web/mereni.js "$out/site" ;;
+  measure)
+    build_site && prazdna && test_tools
+    NODE_PATH="$out/npm/node_modules" node tests/web/mereni.js "$out/site" "$out/prazdna"
+    # The loads again with the browser (and the server) held to two cores.
+    KRAVALON_JADRA=0,1 NODE_PATH="$out/npm/node_modules" taskset -c 0,1 node tests/web/mereni.js "$out/site" "$out/prazdna" --jen-nacteni ;;
   *) echo "usage: bash scripts/web.sh [build|test|measure]" >&2; exit 2 ;;
 esac

@@ -6,7 +6,9 @@ const path = require("path");
 const zlib = require("zlib");
 const { server, chromium, pripraveno } = require("./prohlizec.js");
 
-const site = process.argv[2];
+// Arguments: the site, the empty program's page (optional), --jen-nacteni for the loads alone.
+const [site, prazdna] = process.argv.slice(2).filter((a) => !a.startsWith("--"));
+const jenNacteni = process.argv.includes("--jen-nacteni");
 const median = (a) => { const b = [...a].sort((x, y) => x - y); return b[Math.floor(b.length / 2)]; };
 const f = (x) => x.toFixed(2);
 
@@ -42,22 +44,38 @@ async function prikazy(page, pocet) {
   }, pocet);
 }
 
+// One cold load: a fresh browser context with the cache off, from navigation start to the
+// first panes drawn (the page's mark "prvni-pane").
+async function studene(browser, url) {
+  const ctx = await browser.createIncognitoBrowserContext();
+  const page = await ctx.newPage();
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await page.goto(url);
+  await pripraveno(page);
+  const t = await page.evaluate(() => performance.getEntriesByName("prvni-pane")[0].startTime);
+  await ctx.close();
+  return t;
+}
+
 (async () => {
   const s = await server(site);
+  const sPrazdna = prazdna ? await server(prazdna) : null;
   const c = await chromium();
   try {
-    const prvni = [];
-    for (let i = 0; i < 7; i++) {
-      const ctx = await c.browser.createIncognitoBrowserContext();
-      const page = await ctx.newPage();
-      const cdp = await page.target().createCDPSession();
-      await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
-      await page.goto(s.url);
-      await pripraveno(page);
-      prvni.push(await page.evaluate(() => performance.getEntriesByName("prvni-pane")[0].startTime));
-      await ctx.close();
+    // The game's page and an empty emscripten program's page, loaded in turns, each first as often.
+    const prvni = [], prazdne = [];
+    const kol = sPrazdna ? 12 : 7;
+    for (let i = 0; i < kol; i++) {
+      if (sPrazdna && i % 2) prazdne.push(await studene(c.browser, sPrazdna.url));
+      prvni.push(await studene(c.browser, s.url));
+      if (sPrazdna && !(i % 2)) prazdne.push(await studene(c.browser, sPrazdna.url));
     }
-    console.log(`first panes after a cold load: median ${f(median(prvni))} ms, max ${f(Math.max(...prvni))} ms (${prvni.length} loads)`);
+    let radek = `first panes after a cold load: median ${f(median(prvni))} ms, max ${f(Math.max(...prvni))} ms (${prvni.length} loads)`;
+    if (sPrazdna) radek += `; an empty emscripten program's page in the same run: median ${f(median(prazdne))} ms, ` +
+      `max ${f(Math.max(...prazdne))} ms; ratio of the medians ${(median(prvni) / median(prazdne)).toFixed(2)}`;
+    console.log(radek + (process.env.KRAVALON_JADRA ? `; the browser held to cores ${process.env.KRAVALON_JADRA}` : ""));
+    if (jenNacteni) return;
 
     const ctx = await c.browser.createIncognitoBrowserContext();
     const page = await ctx.newPage();
@@ -80,7 +98,9 @@ async function prikazy(page, pocet) {
   } finally {
     await c.zavri();
     s.zavri();
+    if (sPrazdna) sPrazdna.zavri();
   }
+  if (jenNacteni) return;
   const v = velikost(site);
   console.log(`site: ${(v.surove / 1024).toFixed(1)} KB, gzipped ${(v.gzip / 1024).toFixed(1)} KB (fonts ${(v.fonty / 1024).toFixed(1)} KB of it)`);
 })().catch((e) => { console.error(e); process.exit(1); });

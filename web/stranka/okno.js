@@ -524,39 +524,20 @@
 
   // --- Size -----------------------------------------------------------------------------
 
-  // A phone or a touch screen has a layout of its own (okno.css asks the same).
-  const telefon = window.matchMedia("(max-width: 599px), (pointer: coarse)");
-  // The text size the player chose, remembered in the browser.
-  const VELIKOSTI = [1, 1.25, 1.5, 1.75, 2, 2.5, 3];
-  const KLIC_VELIKOSTI = "kravalon-velikost-pisma";
-  let velikost = 1;
-  try {
-    const v = Number(localStorage.getItem(KLIC_VELIKOSTI));
-    if (VELIKOSTI.includes(v)) velikost = v;
-  } catch (e) { /* no storage: the size stays for this visit */ }
-
-  // The desktop layout: the window and the row below it scaled to fit the viewport, but never
-  // below their own size (larger when the browser's base font is larger) nor above twice it,
-  // so that the browser's zoom still makes them bigger; the chosen text size multiplies that.
+  // The size rule is the page's head's (index.html), which set it before the first layout.
+  const mira = window.kravalonMira;
+  const telefon = mira.telefon;
   function meritko() {
-    const koren = document.documentElement;
-    koren.style.setProperty("--t", String(velikost));
-    if (telefon.matches) {
-      koren.style.setProperty("--s", "1");
-      const vv = window.visualViewport;
-      koren.style.setProperty("--vh", Math.floor(vv ? vv.height : window.innerHeight) + "px");
-    } else {
-      koren.style.removeProperty("--vh");
-      const obal = $("obal");
-      const rada = Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight);
-      const vyska = $("hlavni_form").offsetHeight + rada + 8 + 1;  // the wrapper's padding, rounding
-      const sirka = obal.offsetWidth || 640;
-      const vejde = Math.min(koren.clientWidth / sirka, koren.clientHeight / vyska);
-      const zaklad = (parseFloat(getComputedStyle(koren).fontSize) || 16) / 16;
-      const s = Math.min(Math.max(vejde, zaklad), 2 * zaklad) * velikost;
-      koren.style.setProperty("--s", String(Math.floor(s * 1000) / 1000));
-    }
+    mira.nastav();
     usadOkna();
+  }
+  // The window and the row below it at their own size, read when their layout is done anyway.
+  function zmerVysku() {
+    const vyska = $("hlavni_form").offsetHeight + Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight) + 8 + 1;
+    if (!telefon.matches && vyska !== mira.vyska) {
+      mira.vyska = vyska;
+      meritko();
+    }
   }
 
   // A side window or a box larger than the viewport (a browser zoomed in) is shrunk to fit.
@@ -571,14 +552,15 @@
   }
 
   function pripravVelikost() {
+    const v = mira.velikosti;
     const ukaz = () => {
-      $("velikost").textContent = Math.round(velikost * 100) + " %";
-      $("mensi").disabled = velikost === VELIKOSTI[0];
-      $("vetsi").disabled = velikost === VELIKOSTI[VELIKOSTI.length - 1];
+      $("velikost").textContent = Math.round(mira.velikost * 100) + " %";
+      $("mensi").disabled = mira.velikost === v[0];
+      $("vetsi").disabled = mira.velikost === v[v.length - 1];
     };
     const zmen = (krok) => {
-      velikost = VELIKOSTI[Math.min(VELIKOSTI.length - 1, Math.max(0, VELIKOSTI.indexOf(velikost) + krok))];
-      try { localStorage.setItem(KLIC_VELIKOSTI, String(velikost)); } catch (e) { /* kept for this visit */ }
+      mira.velikost = v[Math.min(v.length - 1, Math.max(0, v.indexOf(mira.velikost) + krok))];
+      try { localStorage.setItem(mira.klic, String(mira.velikost)); } catch (e) { /* kept for this visit */ }
       ukaz();
       meritko();
     };
@@ -596,20 +578,24 @@
 
   // --- Start ----------------------------------------------------------------------------
 
-  function naplnTexty() {
-    for (const el of document.querySelectorAll("[data-text]")) el.textContent = texty[el.dataset.text];
-    for (const el of document.querySelectorAll("[data-titulek]")) el.title = texty[el.dataset.titulek];
-    for (const el of document.querySelectorAll("[data-radky]")) {
+  // The fixed texts of the controls under `koren`: the main window's before its first panes,
+  // the side windows' after them.
+  function naplnTexty(koren) {
+    for (const el of koren.querySelectorAll("[data-text]")) el.textContent = texty[el.dataset.text];
+    for (const el of koren.querySelectorAll("[data-titulek]")) el.title = texty[el.dataset.titulek];
+    for (const el of koren.querySelectorAll("[data-radky]")) {
       el.replaceChildren(...texty[el.dataset.radky].map(radek));
     }
-    for (const el of document.querySelectorAll("[data-about]")) el.textContent = texty.about[Number(el.dataset.about)];
-    for (const el of document.querySelectorAll("[data-about-od]")) {
+    for (const el of koren.querySelectorAll("[data-about]")) el.textContent = texty.about[Number(el.dataset.about)];
+    for (const el of koren.querySelectorAll("[data-about-od]")) {
       el.replaceChildren(...texty.about.slice(Number(el.dataset.aboutOd), Number(el.dataset.aboutDo)).map(radek));
     }
-    for (const el of document.querySelectorAll("[data-odkaz]")) {
+    for (const el of koren.querySelectorAll("[data-odkaz]")) {
       const adresa = texty[el.dataset.odkaz];
       el.href = adresa.includes("@") ? "mailto:" + adresa : /^https?:/.test(adresa) ? adresa : "https://" + adresa;
     }
+  }
+  function naplnPrikazy() {
     const pozice = [[32, 0], [48, 24], [32, 48], [40, 72], [32, 96], [40, 120], [200, 0], [192, 24],
       [200, 48], [200, 72], [200, 96], [204, 120], [88, 144], [80, 168]];
     const plocha = document.querySelector("#prikazy_form .plocha");
@@ -711,7 +697,8 @@
     performance.mark("jadro");
     for (const id of pane) $(id).addEventListener("scroll", (e) => ukazStare(e.target, id));
     texty = JSON.parse(Module.ccall("k_start", "string", [], []));
-    naplnTexty();
+    naplnTexty($("hlavni_form"));
+    naplnPrikazy();
     pripravMenu();
     pripravKlavesy();
     pripravSlot();
@@ -728,7 +715,8 @@
     performance.mark("prvni-pane");
     kravalon.start = performance.now();
     prehrajFrontu();
-    // The pictures of the later windows come after the first panes.
+    // The later windows' texts and pictures come after the first panes.
+    for (const okno of document.querySelectorAll(".vedlejsi")) naplnTexty(okno);
     for (const el of document.querySelectorAll("[data-obrazek]")) el.src = texty.obrazky[el.dataset.obrazek];
     $("Image1").src = texty.obrazky.znak;
   }
@@ -768,13 +756,9 @@
   const pripravStranku = () => {
     naplnChrome();
     pripravVelikost();
-    meritko();
     // The row below the window changes its height with its texts and faces: fit again then.
-    let radaPred = 0;
-    new ResizeObserver(() => {
-      const rada = Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight);
-      if (rada !== radaPred) { radaPred = rada; meritko(); }
-    }).observe($("slot"));
+    const pozor = new ResizeObserver(zmerVysku);
+    for (const id of ["hlavni_form", "slot", "nastaveni"]) pozor.observe($(id));
     $("Edit1").focus(bezPosunu);  // what the visitor types at once goes into the command line
   };
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", pripravStranku);
