@@ -88,10 +88,8 @@ EOF
 
 # The floor of the start figures: an emscripten program that does nothing, on a page of its own.
 prazdna() {
-  local cil=$out/prazdna
-  mkdir -p "$cil"
-  em++ -Os bench/web/prazdna.cpp -o "$cil/prazdna.js" -sENVIRONMENT=web
-  cp bench/web/prazdna.html "$cil/index.html"
+  cmake --build "$out/wasm" -j "$jobs" --target prazdna
+  cp web/prazdna/index.html "$out/wasm/prazdna/"
 }
 
 serve() {
@@ -136,8 +134,8 @@ case "${1:-serve}" in
   test) run_tests ;;
   measure)
     build_site && prazdna && test_tools
-    NODE_PATH="$out/npm/node_modules" node tests/web/mereni.js "$out/site" "$out/prazdna"
+    NODE_PATH="$out/npm/node_modules" node tests/web/mereni.js "$out/site" "$out/wasm/prazdna"
     # The loads again with the browser (and the server) held to two cores.
-    KRAVALON_JADRA=0,1 NODE_PATH="$out/npm/node_modules" taskset -c 0,1 node tests/web/mereni.js "$out/site" "$out/prazdna" --jen-nacteni ;;
+    KRAVALON_JADRA=0,1 NODE_PATH="$out/npm/node_modules" taskset -c 0,1 node tests/web/mereni.js "$out/site" "$out/wasm/prazdna" --jen-nacteni ;;
   *) echo "usage: bash scripts/web.sh [build|test|measure]" >&2; exit 2 ;;
 esac
