@@ -469,29 +469,39 @@ bool Hra::zeptej(std::string_view text) {
     return ano;
 }
 
-bool Hra::prehraj(const Denik& denik, Host& pozorovatel) {
+void Hra::novyBeh(std::uint32_t seme) {
+    vychozi();
+    semeno = seme;
+    denik_ = Denik{seme, {}};
+    ++revizeDeniku_;
+}
+
+bool Hra::prehrajUdalost(const Zaznam& z, Host& pozorovatel) {
     Host* const zivy = host_;
     host_ = &pozorovatel;
-    vychozi();
-    semeno = denik.semeno;
-    denik_ = Denik{denik.semeno, {}};
     nesedi_ = false;
-    for (const Zaznam& z : denik.zaznamy) {
-        prehravane_ = &z.odpovedi;
-        prehranych_ = 0;
-        switch (z.druh) {
-            case Zaznam::Druh::aktivace: aktivace(); break;
-            case Zaznam::Druh::text: napis(z.text); break;
-            case Zaznam::Druh::enter: Edit1KeyPress(U'\r'); break;
-            case Zaznam::Druh::menu: menu(z.polozka); break;
-        }
-        if (prehranych_ != z.odpovedi.size()) nesedi_ = true;
-        if (nesedi_) break;
+    prehravane_ = &z.odpovedi;
+    prehranych_ = 0;
+    const std::size_t pred = denik_.zaznamy.size();
+    switch (z.druh) {
+        case Zaznam::Druh::aktivace: aktivace(); break;
+        case Zaznam::Druh::text: napis(z.text); break;
+        case Zaznam::Druh::enter: Edit1KeyPress(U'\r'); break;
+        case Zaznam::Druh::menu: menu(z.polozka); break;
     }
+    if (prehranych_ != z.odpovedi.size()) nesedi_ = true;
+    // The event must have been taken as recorded: one new entry, equal to it.
+    if (denik_.zaznamy.size() != pred + 1 || !(denik_.zaznamy.back() == z)) nesedi_ = true;
     prehravane_ = nullptr;
     host_ = zivy;
-    ++revizeDeniku_;
-    return !nesedi_ && denik_ == denik;
+    return !nesedi_;
+}
+
+bool Hra::prehraj(const Denik& denik, Host& pozorovatel) {
+    novyBeh(denik.semeno);
+    for (const Zaznam& z : denik.zaznamy)
+        if (!prehrajUdalost(z, pozorovatel)) return false;
+    return true;
 }
 
 bool Hra::obnov(const Denik& denik) {

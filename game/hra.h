@@ -101,6 +101,11 @@ public:
     // The journal replayed on this game as obnov() does, with `pozorovatel` shown every box,
     // error and window on the way (its answers are not asked: the journal's are taken).
     bool prehraj(const Denik& denik, Host& pozorovatel);
+    // The same step by step: the game as the program starts, with the advert generator's seed
+    // `semeno` and an empty journal; then one recorded event replayed on it (false when it does
+    // not fit: the game is then somewhere in that event).
+    void novyBeh(std::uint32_t semeno);
+    bool prehrajUdalost(const Zaznam& z, Host& pozorovatel);
     // The final window is open: shown, and the main window has not taken the focus back.
     bool posledniOtevreno() const { return posledni_; }
 

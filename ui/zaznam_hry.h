@@ -1,0 +1,17 @@
+// The transcript of a game: its journal replayed and written down as a reader follows it, in
+// UTF-8. Each command as the game took it ("» " and the command line, or the menu item's word
+// of the line protocol), then what the game answered: the boxes with the answer given, the
+// captions of the side windows and the final window, the lines added to the command log and
+// the room's description where it changed, the way the line protocol prints them.
+#pragma once
+#include <string>
+
+#include "game/denik.h"
+#include "game/mista.h"
+
+namespace kravalon {
+
+// The game `denik` recorded, played again on the files of `mista` (the slot is not touched).
+std::string zaznamHry(const Denik& denik, const Mista& mista);
+
+}  // namespace kravalon
