@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* pouziti =
-    "Použití: kravalon [--text [--plain]]\n"
+    "Použití: kravalon [--text [--plain] [--zaznam SOUBOR]]\n"
     "Kravalon 3, textová adventura v češtině.\n"
     "\n"
     "Nainstalovanou hru spouštěj příkazem kravalon-start se stejnými volbami: ten založí\n"
@@ -35,6 +35,9 @@ constexpr const char* pouziti =
     "              terminál, po řádcích (příkazy ze standardního vstupu, odpovědi na\n"
     "              standardní výstup)\n"
     "  --plain     s --text: hrát po řádcích i na terminálu\n"
+    "  --zaznam SOUBOR\n"
+    "              s --text: psát průběh hry do souboru SOUBOR (UTF-8): každý příkaz\n"
+    "              a co na něj hra odpověděla; soubor je po každém příkazu celý\n"
     "  --help      vypsat tuto nápovědu a skončit\n"
     "  --version   vypsat verzi a skončit\n";
 
@@ -44,6 +47,7 @@ struct Volby {
     bool plain = false;
     bool konec = false;
     int status = 0;
+    const char* zaznam = nullptr;  // --zaznam SOUBOR
     const char* qt = nullptr;  // the first of Qt's own arguments, which only the window takes
 };
 
@@ -84,17 +88,24 @@ Volby volby(int argc, char** argv) {
             v.text = true;
         } else if (a == "--plain") {
             v.text = v.plain = true;
+        } else if (a == "--zaznam" || a.starts_with("--zaznam=")) {
+            if (a == "--zaznam" && i + 1 >= argc) {
+                std::cerr << "kravalon: --zaznam needs a file name\n" << pouziti;
+                return {v.text, v.plain, true, 2};
+            }
+            v.text = true;
+            v.zaznam = a == "--zaznam" ? argv[++i] : argv[i] + 9;
         } else if (a == "--help" || a == "-h") {
             std::cout << pouziti;
-            return {v.text, v.plain, true, 0};
+            return {v.text, v.plain, true, 0, nullptr};
         } else if (a == "--version") {
             std::cout << "Kravalon 3 " << kravalon::texty::verze << '\n';
-            return {v.text, v.plain, true, 0};
+            return {v.text, v.plain, true, 0, nullptr};
         } else if (const int n = qtArgument(i, argc, argv)) {
             if (!v.qt) v.qt = argv[i];
             i += n - 1;
         } else {
-            return {v.text, v.plain, true, neznamy(a)};
+            return {v.text, v.plain, true, neznamy(a), nullptr};
         }
     }
     return v;
@@ -169,7 +180,14 @@ bool veSlozceHry(const char* argv0) {
     return false;
 }
 
-int terminal(const char* argv0, bool plain) {
+// A person at a terminal keeps the game in progress in the game folder; the transcript is
+// written where --zaznam says. Pipes keep neither journal file.
+void soubory(kravalon::SouboryHry& s, bool naTerminalu, const char* zaznam) {
+    if (naTerminalu) s.denik = kravalon::souborRozehrane;
+    if (zaznam) s.zaznam = zaznam;
+}
+
+int terminal(const char* argv0, bool plain, const char* zaznam) {
     // A reader that goes away is a write that fails (EPIPE): one line on standard error and
     // status 1, not a silent death by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -179,17 +197,20 @@ int terminal(const char* argv0, bool plain) {
     if (naTerminalu && !plain) {
         if (const auto p = obrazovka(argv0)) {
             kravalon::Obrazovka o(*p);
+            soubory(o.soubory(), naTerminalu, zaznam);
             return o.beh();
         }
     }
     if (const auto e = editor(argv0)) {
         kravalon::Terminal t(*e, std::cout);
         t.naTerminalu(sirkaTerminalu);
+        soubory(t.soubory(), naTerminalu, zaznam);
         return t.beh();
     }
     // Without the editor, lines are read as they come, with the prompt when a person types them.
     kravalon::Terminal t(std::cin, std::cout, isatty(STDIN_FILENO) == 1);
     if (naTerminalu) t.naTerminalu(sirkaTerminalu);
+    soubory(t.soubory(), naTerminalu, zaznam);
     return t.beh();
 }
 
@@ -217,7 +238,7 @@ int main(int argc, char** argv) {
             std::cerr << "kravalon: cannot load the window front end (" << dlerror() << ")"
                       << (tty ? "; playing on the terminal\n" : "\n");
             if (!tty) return 1;
-            return terminal(argv[0], v.plain);
+            return terminal(argv[0], v.plain, v.zaznam);
         }
         using Lze = int (*)();
         using Spust = int (*)(int*, char**);
@@ -240,5 +261,5 @@ int main(int argc, char** argv) {
     if (v.qt) return neznamy(v.qt);
     (void)text;
 #endif
-    return terminal(argv[0], v.plain);
+    return terminal(argv[0], v.plain, v.zaznam);
 }

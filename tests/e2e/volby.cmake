@@ -1,6 +1,6 @@
 # The program's own options: each case gives the arguments, the exit status, and what
 # standard output and standard error must match (regular expressions over the whole output).
-set(usage "Použití: kravalon \\[--text \\[--plain\\]\\]\nKravalon 3, textová adventura v češtině[^\n]*\n.*kravalon-start.*  --text .*  --plain .*  --help .*  --version [^\n]*\n")
+set(usage "Použití: kravalon \\[--text \\[--plain\\] \\[--zaznam SOUBOR\\]\\]\nKravalon 3, textová adventura v češtině[^\n]*\n.*kravalon-start.*  --text .*  --plain .*  --zaznam SOUBOR.*  --help .*  --version [^\n]*\n")
 set(version "^Kravalon 3 ver\\. 3\\.1\\.3\n$")
 set(failures 0)
 execute_process(COMMAND mktemp -d OUTPUT_VARIABLE dir OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -24,6 +24,7 @@ case("-h" 0 "^${usage}$" "^$")
 case("--bogus" 2 "^$" "^kravalon: unknown option '--bogus'\n${usage}$")
 case("-x --help" 2 "^$" "^kravalon: unknown option '-x'\n${usage}$")
 case("--Text" 2 "^$" "^kravalon: unknown option '--Text'\n${usage}$")
+case("--text --zaznam" 2 "^$" "^kravalon: --zaznam needs a file name\n${usage}$")
 case("--text uvod" 2 "^$" "^kravalon: unexpected argument 'uvod'\n${usage}$")
 file(REMOVE_RECURSE ${dir})
 if(failures)

@@ -53,8 +53,9 @@ void ocekavejStejnyPoPrehrani(const Hra& h, bool smazani = true) {
     const std::pair<const Pane*, const Pane*> pane[] = {
         {&nova.okno.Memo1, &h.okno.Memo1}, {&nova.okno.Memo2, &h.okno.Memo2}, {&nova.okno.Memo3, &h.okno.Memo3},
         {&nova.okno.Memo4, &h.okno.Memo4}, {&nova.okno.Memo5, &h.okno.Memo5}, {&nova.okno.Memo6, &h.okno.Memo6}};
-    if (smazani)
+    if (smazani) {
         for (const auto& [a, b] : pane) EXPECT_EQ(a->smazani, b->smazani);
+    }
     EXPECT_EQ(nova.denik(), h.denik());
     // Nothing was asked of the window system: every answer came from the journal.
     EXPECT_TRUE(host.odpovedi.empty());

@@ -82,6 +82,13 @@ Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) { popis_.proza = 
 int Obrazovka::beh() {
     // Showing the main window activates it: the intro reset.
     volej([&] { hra_.aktivace(); });
+    if (!soubory_.denik.empty()) {
+        Rozehrana r = ctiRozehranou(soubory_.denik, soubory_.mista);
+        hlaseni_ = znaky(r.vada);
+        rozehrana_ = std::move(r.denik);
+        soubory_.chranit = rozehrana_ || !r.vada.empty();
+    }
+    soubory_.po(hra_);
     kresli();
     while (!zavreno()) {
         const Klavesa k = p_.klavesa();
@@ -122,8 +129,32 @@ template <class F> void Obrazovka::volej(F&& f) {
 
 void Obrazovka::spustMenu(Polozka p) { volej([&] { hra_.menu(p); }); }
 
+void Obrazovka::poObnoveni() {
+    radek_ = znaky(hra_.okno.Edit1.text);
+    kurzor_ = radek_.size();
+    radekOd_ = 0;
+    logZpet_ = 0;
+    odpoved_ = SIZE_MAX;
+    posledni_ = false;
+    if (hra_.posledniOtevreno()) posledni();
+    vse_ = true;
+}
+
 void Obrazovka::klavesa(const Klavesa& k) {
-    if (k.druh == Klavesa::velikost) {
+    if (k.druh != Klavesa::velikost) hlaseni_.clear();
+    if (rozehrana_ && hra_.denik().maPrikaz()) rozehrana_.reset();
+    if (!r_.male && menu_ < 0 && k.druh == Klavesa::funkce && k.cislo == 7) {
+        // Takes back the last command, also the one that ended the game.
+        const bool zpet = hra_.zpet();
+        hlaseni_ = zpet ? U"Jeden příkaz vzat zpět (F7 vezme zpět další)." : U"Není co vzít zpět.";
+        if (zpet) poObnoveni();
+    } else if (!r_.male && menu_ < 0 && k.druh == Klavesa::funkce && k.cislo == 12 && rozehrana_) {
+        const bool ok = hra_.obnov(*rozehrana_);
+        rozehrana_.reset();
+        soubory_.chranit = false;
+        hlaseni_ = ok ? U"Pokračuješ v rozehrané hře." : znaky(textVady(VadaDeniku::poskozeny));
+        poObnoveni();
+    } else if (k.druh == Klavesa::velikost) {
         vse_ = true;
     } else if (ctrl(k, 'l')) {
         p_.prekresli();
@@ -175,6 +206,7 @@ void Obrazovka::klavesa(const Klavesa& k) {
     } else if (!hra_.okno.Edit1.readOnly) {
         upravy(k);
     }
+    soubory_.po(hra_);
     kresli();
 }
 
@@ -428,6 +460,16 @@ void Obrazovka::kresliVse() {
     if (stav.size() + stav2.size() + verze.size() + 6 <= w) stav += U"  │  " + stav2;
     stav.append(w - stav.size() - verze.size(), U' ');
     stav += verze;
+    // A line of the moment, or the offer of the last run's game, in place of the panels.
+    const std::u32string zprava = zpravaStavu();
+    if (!zprava.empty()) {
+        // In place of the first two panels; the version stays where it fits beside it.
+        stav = U" " + zprava;
+        const bool sVerzi = stav.size() + verze.size() + 2 <= w;
+        if (stav.size() > w) stav.resize(w);
+        stav.append(w - stav.size() - (sVerzi ? verze.size() : 0), U' ');
+        if (sVerzi) stav += verze;
+    }
     p_.pis(r.h - 1, 0, stav, Barva::lista);
 }
 
@@ -564,7 +606,17 @@ void Obrazovka::kresliSazbu(const Obdelnik& r, const std::vector<Sazba>& rady, s
     }
 }
 
+std::u32string Obrazovka::zpravaStavu() const {
+    if (!hlaseni_.empty()) return hlaseni_;
+    if (rozehrana_) return U"F12 obnoví rozehranou hru z minula.";
+    return {};
+}
+
 void Obrazovka::kresli() {
+    if (zpravaStavu() != zpravaNakreslena_) {
+        zpravaNakreslena_ = zpravaStavu();
+        vse_ = true;
+    }
     if (vse_ || r_.w != p_.sirka() || r_.h != p_.vyska()) {
         vse_ = true;
         rozloz();

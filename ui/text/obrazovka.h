@@ -11,6 +11,7 @@
 #include "ui/sledovani.h"
 #include "ui/text/platno.h"
 #include "ui/text/zalomeni.h"
+#include "ui/text/soubory_hry.h"
 
 namespace kravalon {
 
@@ -25,6 +26,9 @@ public:
     void kresli();
     bool zavreno() const { return zavreno_ || vstupPryc_; }
     Hra& hra() { return hra_; }
+    // The files kept beside the game (before beh()): with a journal's file, the last run's game
+    // in it is offered at start (F12), and the file follows the game after each key.
+    SouboryHry& soubory() { return soubory_; }
 
     bool otazka(std::string_view text) override;
     void chyba(std::string_view zprava) override;
@@ -89,6 +93,9 @@ private:
     void dalsiPolozka(int smer);
     void upravy(const Klavesa& k);
     void spustMenu(Polozka p);
+    // The game replaced in place (F7, F12): the command line, the final window and every pane
+    // drawn from the game as it is now.
+    void poObnoveni();
 
     Platno& p_;
     Hra hra_;
@@ -109,6 +116,11 @@ private:
     std::vector<Prekryv*> modalniOkna_;  // boxes and side windows open, innermost last
     bool zavreno_ = false;
     bool vstupPryc_ = false;
+    SouboryHry soubory_;
+    std::optional<Denik> rozehrana_;  // the last run's game, while it is offered
+    std::u32string hlaseni_;          // one line in the status bar, until the next key
+    std::u32string zpravaNakreslena_;
+    std::u32string zpravaStavu() const;
 };
 
 }  // namespace kravalon

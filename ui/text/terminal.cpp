@@ -28,6 +28,7 @@ constexpr MenuPrikaz menuPrikazy[] = {
 };
 
 constexpr std::string_view jakZacit = "Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.";
+constexpr std::string_view nabidka = "Rozehranou hru z minula obnovíš příkazem :pokracovat.";
 
 // Text from the data files, the help above all, on its way to a terminal: a control character
 // other than a tab (an escape sequence could set the title or the clipboard, or clear the
@@ -75,6 +76,14 @@ int Terminal::beh() {
     hra_.aktivace();
     vypisZmeny();
     if (sirka_) vypis(jakZacit);
+    if (!soubory_.denik.empty()) {
+        Rozehrana r = ctiRozehranou(soubory_.denik, soubory_.mista);
+        if (!r.vada.empty()) vypis(r.vada);
+        if (r.denik) vypis(nabidka);
+        soubory_.chranit = r.denik || !r.vada.empty();
+        rozehrana_ = std::move(r.denik);
+    }
+    zapisSoubory();
     out_ << std::flush;
     if (!out_) return chybaZapisu();
 
@@ -88,6 +97,7 @@ int Terminal::beh() {
         try {
             krok(*radek);
             vypisZmeny();
+            zapisSoubory();
         } catch (const std::bad_alloc&) {
             // Memory that ran out while the answer was printed: the error box, as in the core,
             // and the game goes on.
@@ -127,6 +137,27 @@ void Terminal::krok(const std::string& radek) {
         posledniOtevreno_ = false;
         hra_.aktivace();
     }
+    if (radek == ":zpet") {
+        if (!hra_.zpet()) {
+            vypis("[Není co vzít zpět]");
+            return;
+        }
+        vypis("[Zpět o jeden příkaz]");
+        poObnoveni();
+        return;
+    }
+    if (radek == ":pokracovat") {
+        if (!rozehrana_ || hra_.denik().maPrikaz()) {
+            vypis("[Není rozehraná hra, ve které pokračovat]");
+            return;
+        }
+        const bool ok = hra_.obnov(*rozehrana_);
+        rozehrana_.reset();
+        soubory_.chranit = false;
+        vypis(ok ? "[Pokračuješ v rozehrané hře]" : "[" + std::string(textVady(VadaDeniku::poskozeny)) + "]");
+        poObnoveni();
+        return;
+    }
     if (!radek.empty() && radek[0] == ':') {
         for (const MenuPrikaz& m : menuPrikazy) {
             if (radek == m.slovo) {
@@ -139,6 +170,20 @@ void Terminal::krok(const std::string& radek) {
     }
     hra_.napis(radek);
     hra_.Edit1KeyPress(U'\r');
+}
+
+void Terminal::poObnoveni() {
+    log_.zmena(hra_.okno.Memo4);
+    posledniOtevreno_ = hra_.posledniOtevreno();
+}
+
+void Terminal::zapisSoubory() {
+    if (!soubory_.po(hra_) && !chybaSouboru_) {
+        chybaSouboru_ = true;
+        std::cerr << "kravalon: the game in progress cannot be written beside the game ("
+                  << (soubory_.denik.empty() ? soubory_.zaznam : soubory_.denik + (soubory_.zaznam.empty() ? "" : ", " + soubory_.zaznam))
+                  << ")" << std::endl;
+    }
 }
 
 // Log lines appended since the last print, also across a clear of the log. A box shown

@@ -11,6 +11,7 @@
 #include "game/hra.h"
 #include "ui/sledovani.h"
 #include "ui/text/cteni_radku.h"
+#include "ui/text/soubory_hry.h"
 
 namespace kravalon {
 
@@ -34,8 +35,16 @@ public:
     // that moment, pane lines keeping their indent, and one line at start says how to begin.
     void naTerminalu(int (*sirka)()) { sirka_ = sirka; }
 
+    // The files kept beside the game (before beh()): with a journal's file, the last run's game
+    // in it is offered at start (":pokracovat"), and the file follows the game after each event.
+    SouboryHry& soubory() { return soubory_; }
+
 private:
     void krok(const std::string& radek);
+    // The game replaced in place (a command taken back, the last run's game continued): the
+    // log counts as printed, the panes print where they differ.
+    void poObnoveni();
+    void zapisSoubory();
     void vypisLog();
     void vypisZmeny();
     void vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky);
@@ -53,6 +62,9 @@ private:
     std::array<Sledovani, 5> vypsano_{Sledovani(true), Sledovani(true), Sledovani(true), Sledovani(true),
                                       Sledovani(true)};
     int (*sirka_)() = nullptr;
+    SouboryHry soubory_;
+    std::optional<Denik> rozehrana_;  // the last run's game, while it is offered
+    bool chybaSouboru_ = false;
 };
 
 // What a side window and the final window show, line by line, in both terminal front ends.

@@ -548,6 +548,58 @@ class FullScreen(unittest.TestCase):
                 self.assertEqual(alternativni(), "0")
                 self.obrazovky.pop().zavri()
 
+    def test_a_killed_game_continues_at_the_next_start_and_f7_takes_back(self):
+        import signal
+        o = self.spust()
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+        for prikaz, odpoved in (("z", ">> Jdeš na západ"), ("seber bramborak", ">> Vzal jsi bramborák")):
+            o.pis(prikaz)
+            o.klavesy("Enter")
+            o.cekejNa(odpoved)
+        # F7 takes the last command back: the pancake lies on the counter again.
+        o.klavesy("F7")
+        o.cekejNa("Jeden příkaz vzat zpět")
+        obraz = o.cekejBez(">> Vzal jsi bramborák")
+        self.assertIn("Nic u sebe nemáš", obraz)
+        o.pis("seber limonadu")
+        o.klavesy("Enter")
+        o.cekejNa(">> Vzal jsi limonádu")
+        # The journal is on the disk before the screen shows the answer: a kill at once loses nothing.
+        os.kill(self.program_pid(o), signal.SIGKILL)
+        self.assertEqual(o.konecStatus(), 128 + signal.SIGKILL)
+        self.obrazovky.pop().zavri()
+
+        o = self.spust()
+        o.cekejNa("F12 obnoví rozehranou hru z minula.")
+        o.klavesy("F12")
+        obraz = o.cekejNa("Pokračuješ v rozehrané hře.")
+        obraz = o.cekejNa(">> Vzal jsi limonádu")
+        self.assertIn(">> Jdeš na západ", obraz)
+        self.assertNotIn(">> Vzal jsi bramborák", obraz)
+        self.assertIn("Limonáda ZON", self.radekS(o, "INVENTÁŘ")[1] + o.radky()[self.radekS(o, "INVENTÁŘ")[0] + 1])
+        o.klavesy("F7")
+        o.cekejBez(">> Vzal jsi limonádu")
+        o.klavesy("F10")
+        o.cekejNa("Opravdu chcete ukončit hru Kravalon ?")
+        o.klavesy("a")
+        self.assertEqual(o.konecStatus(), 0)
+        self.obrazovky.pop().zavri()
+
+        # A journal cut short is said in one line, and the game starts as ever.
+        cesta = os.path.join(self.slozka, "rozehrana.hra")
+        with open(cesta, "rb") as f:
+            obsah = f.read()
+        with open(cesta, "wb") as f:
+            f.write(obsah[:len(obsah) // 2])
+        o = self.spust()
+        obraz = o.cekejNa("záznam je useknutý")
+        self.assertNotIn("F12", obraz)
+        self.assertIn("Vítá Vás hra Kravalon.", obraz)
+        o.klavesy("F12")
+        o.klavesy("F5")
+        o.cekejNa(">> Spuštění hry")
+
     def test_a_start_outside_the_game_folder_says_so_before_the_screen_opens(self):
         venku = os.path.join(self.slozka, "venku")
         os.mkdir(venku)

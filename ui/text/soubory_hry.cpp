@@ -1,0 +1,81 @@
+#include "ui/text/soubory_hry.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "base/soubor.h"
+#include "ui/zaznam_hry.h"
+
+namespace kravalon {
+namespace {
+
+struct TichyHost : Host {
+    bool otazka(std::string_view) override { return false; }
+    void chyba(std::string_view) override {}
+    void vedlejsi(Vedlejsi) override {}
+    void posledni() override {}
+    void zavri() override {}
+};
+
+}  // namespace
+
+Rozehrana ctiRozehranou(const std::string& cesta, const Mista& mista) {
+    std::string obsah;
+    const int e = ctiSoubor(cesta, obsah, nejvetsiDenik + 1);
+    if (e == ENOENT) return {};
+    if (e != 0) return {std::nullopt, std::string(textVady(VadaDeniku::poskozeny))};
+    CteniDeniku c = ctiDenik(obsah);
+    if (!c.denik) return {std::nullopt, std::string(textVady(c.vada))};
+    // Replayed once here: a journal this game would not take is said now, and the replay tells
+    // whether the game had a command at all.
+    TichyHost tichy;
+    Hra hra(tichy, mista);
+    if (!hra.prehraj(*c.denik, tichy)) return {std::nullopt, std::string(textVady(VadaDeniku::poskozeny))};
+    if (!hra.denik().maPrikaz()) return {};
+    return {hra.denik(), {}};
+}
+
+bool zapisCely(const std::string& cesta, std::string_view obsah) {
+    const std::string docasny = cesta + ".tmp";
+    // A stale temporary file, or a link planted at its name, is removed, never written through.
+    ::unlink(docasny.c_str());
+    const int fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t hotovo = 0; ok && hotovo < obsah.size();) {
+        const ssize_t n = ::write(fd, obsah.data() + hotovo, obsah.size() - hotovo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else hotovo += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(docasny.c_str(), cesta.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(docasny.c_str());
+        return false;
+    }
+    const std::size_t lomitko = cesta.rfind('/');
+    const std::string slozka = lomitko == std::string::npos ? "." : cesta.substr(0, lomitko + 1);
+    const int d = ::open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+    return true;
+}
+
+bool SouboryHry::po(const Hra& hra) {
+    if (hra.revizeDeniku() == revize_) return true;
+    revize_ = hra.revizeDeniku();
+    bool ok = true;
+    if (chranit && hra.denik().maPrikaz()) chranit = false;
+    if (!denik.empty() && !chranit) ok = zapisCely(denik, zapisDeniku(hra.denik())) && ok;
+    if (!zaznam.empty()) ok = zapisCely(zaznam, zaznamHry(hra.denik(), mista)) && ok;
+    return ok;
+}
+
+}  // namespace kravalon
