@@ -366,10 +366,8 @@ class FullScreen(unittest.TestCase):
         o.klavesy("F5")
         o.cekejNa(">> Spuštění hry")
         konec = len(radky) - 1 - radky[::-1].index("nainstaluj bombu")
-        for r in radky[1:konec]:
-            if r:
-                o.pis(r)
-            o.klavesy("Enter")
+        # Every command answered before the screen is taken (each one writes the journal).
+        self.napis_a_pockej(o, radky[1:konec])
         # PgUp scrolls the long log back, PgDn brings its newest line into view again.
         nejnovejsi = o.cekejNa(">> Vypadá sice trochu divně")
         o.klavesy("PPage", "PPage")
