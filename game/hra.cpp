@@ -3,6 +3,7 @@
 #include <new>
 
 #include "game/pravidla.h"
+#include "game/predmety.h"
 #include "game/texty.h"
 #include "game/text.h"
 
@@ -21,39 +22,6 @@ const std::array<std::string_view, 9> reklamy = {
 };
 
 namespace {
-
-struct VidisRadek {
-    std::string_view mistnost;
-    Predmet predmet;
-    std::string_view stitek;
-};
-// What can lie in a room, in the order it is listed.
-constexpr VidisRadek viditelne[] = {
-    {"salmo", bramborak, "Bramborák"},
-    {"salmo", limonada, "Limonáda ZON"},
-    {"pr1", dratek, "Drátek"},
-    {"pr1", sroubovak, "Šroubovák"},
-    {"pr1", pajka, "Pájku"},
-    {"wc1", cistic, "Čistič na WC"},
-    {"jidelna", pribor, "Příbor"},
-    {"um", zrcadlo, "Zrcadlo"},
-    {"vrat", placatice, "Placatice"},
-};
-
-struct InventarRadek {
-    Predmet predmet;
-    std::string_view stitek;
-};
-// What the player carries, in the order it is listed.
-constexpr InventarRadek inventarni[] = {
-    {sonda, "Sonda k osciloskopu"}, {listek, "Lístek do knihovny"}, {limonada, "Limonáda ZON"},
-    {cistic, "Čistič na WC"},       {programator, "Programátor"},   {kalkulacka, "Kalkulačka"},
-    {bramborak, "Bramborák"},       {sroubovak, "Šroubovák"},        {multimetr, "Multimetr"},
-    {placatice, "Placatice"},       {kyselina, "Kyselina"},          {bomba, "BOMBA"},
-    {pacidlo, "Páčidlo"},           {zrcadlo, "Zrcadlo"},            {dratek, "Drátek"},
-    {pribor, "Příbor"},             {koste, "Koště"},                {pajka, "Pájka"},
-    {kniha, "Kniha"},               {klic, "Klíč"},
-};
 
 // The verb tests of a command, in their order. No word here begins another one, so a line
 // reaches at most one action, and stopping at the first row that applies is the same as
@@ -99,18 +67,19 @@ void Hra::vychozi() {
 void Hra::vidis() {
     okno.Memo2.clear();
     bool mistnostSRadky = false;
-    for (const VidisRadek& r : viditelne) {
+    for (const Predmet p : poradiVOkoli) {
+        const PredmetRadek& r = predmety[p];
         if (r.mistnost != stav.mistnost) continue;
         mistnostSRadky = true;
-        if (stav[r.predmet] == naMiste) okno.Memo2.add(std::string(r.stitek));
+        if (stav[p] == naMiste) okno.Memo2.add(std::string(r.stitekVOkoli));
     }
     if (!mistnostSRadky || okno.Memo2.radky.empty()) okno.Memo2.add("Nevidíš nic");
 }
 
 void Hra::inventar() {
     okno.Memo3.clear();
-    for (const InventarRadek& r : inventarni)
-        if (stav[r.predmet] == uSebe) okno.Memo3.add(std::string(r.stitek));
+    for (const Predmet p : poradiInventare)
+        if (stav[p] == uSebe) okno.Memo3.add(std::string(predmety[p].stitek));
     if (okno.Memo3.radky.empty()) okno.Memo3.add("Nic u sebe nemáš");
 }
 

@@ -18,9 +18,11 @@ struct SmerInfo {
 // Direction words, exit labels and walking messages, in the order the exits are listed.
 extern const std::array<SmerInfo, pocetSmeru> smery;
 
-// A room's description file, which two rooms choose by one item state.
+// A room: its code, what a reader calls it, and its description file, which two rooms choose
+// by one item state.
 struct Mistnost {
     std::string_view kod;
+    std::string_view nazev;        // for a reader of the tables and the reports; the player never sees it
     std::string_view soubor;       // file name in the data folder, without ".dat"
     Predmet podle = bomba;         // when `jiny` is set: the item state that chooses
     std::int32_t hodnota = 0;      // ... the value for which `jiny` is loaded

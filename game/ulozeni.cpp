@@ -6,18 +6,12 @@
 #include <string_view>
 
 #include "game/hra.h"
+#include "game/predmety.h"
 #include "game/text.h"
 #include "saves/soubory.h"
 
 namespace kravalon {
 namespace {
-
-// The item states in the order of the records of "save_o.sav"; the screwdriver comes before
-// the soldering iron here, unlike in the Game state. `bomba` and `cistic` are not saved.
-constexpr std::array<Predmet, saves::pocetZaznamu> poradiZaznamu = {
-    bramborak, limonada, klic,      pacidlo, placatice,   sonda,    pribor, zrcadlo,    listek,
-    kniha,     dratek,   sroubovak, pajka,   programator, kyselina, koste,  kalkulacka, multimetr,
-};
 
 // The slot's bytes as the journal keeps what a load read: the records, then the room code.
 std::string bajty(const saves::Pozice& p) {

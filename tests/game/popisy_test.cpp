@@ -101,6 +101,15 @@ TEST(Popisy, EveryRoomWithWordsToExamineIsListed) {
     EXPECT_FALSE(slovaMistnosti.count("ch20"));
 }
 
+// A reader finds each room by a name of its own.
+TEST(Popisy, EveryRoomHasANameOfItsOwn) {
+    std::set<std::string_view> nazvy;
+    for (const Mistnost& m : mistnosti) {
+        EXPECT_FALSE(m.nazev.empty()) << m.kod;
+        EXPECT_TRUE(nazvy.insert(m.nazev).second) << m.kod << ": " << m.nazev;
+    }
+}
+
 TEST(Popisy, TheStemDropsOnlyTheCaseEnding) {
     EXPECT_EQ(kmen("nastenku"), "nastenk");
     EXPECT_EQ(kmen("vratneho"), "vratn");
@@ -116,7 +125,7 @@ TEST(Popisy, TheStemDropsOnlyTheCaseEnding) {
 // there, by its stem and without diacritics.
 TEST(Popisy, EveryExaminableWordIsInItsRoomsDescription) {
     for (const auto& [m, text] : vsechnyPopisy()) {
-        SCOPED_TRACE(std::string(m->kod));
+        SCOPED_TRACE(std::string(m->kod) + " (" + std::string(m->nazev) + ")");
         ASSERT_FALSE(text.empty());
         const std::string prikaz = jakoPrikaz(text);
         const auto it = slovaMistnosti.find(m->kod);

@@ -16,6 +16,7 @@
 
 #include "game/mapa.h"
 #include "game/pravidla.h"
+#include "game/predmety.h"
 #include "game/text.h"
 #include "game/zkoumej.h"
 
@@ -23,13 +24,6 @@ namespace kravalon {
 namespace {
 
 using Radky = std::vector<std::string>;
-
-// The item states by name, in the order of Predmet.
-constexpr std::string_view jmena[pocetPredmetu] = {
-    "bomba",  "bramborak", "limonada", "cistic",    "klic",        "pacidlo",  "placatice",
-    "sonda",  "pribor",    "zrcadlo",  "listek",    "kniha",       "dratek",   "pajka",
-    "sroubovak", "programator", "kyselina", "koste", "kalkulacka", "multimetr",
-};
 
 struct Odpoved {
     Radky radky;                    // as the command log gets them
@@ -53,7 +47,7 @@ public:
             std::string kde(tabulka);
             kde.append(" ").append(p.mistnost.empty() ? "*" : p.mistnost);
             if (!p.slovo.empty()) kde.append(" ").append(p.slovo);
-            if (p.kdyz) kde.append(" ").append(jmena[p.predmet]).append("=").append(std::to_string(*p.kdyz));
+            if (p.kdyz) kde.append(" ").append(predmety[p.predmet].jmeno).append("=").append(std::to_string(*p.kdyz));
             pridej(std::move(log.radky), std::move(kde));
         }
     }
