@@ -544,6 +544,11 @@ test("the window fits every screen: no scroll after load, F5 and a command; side
       assert.equal(await page.$eval("#Edit1", (e) => e.getAttribute("enterkeyhint")), "send");
       assert.equal(await page.$eval("#Edit1", (e) => e.getAttribute("autocapitalize")), "off");
       assert.equal(await page.$eval("#Edit1", (e) => e.getAttribute("autocorrect")), "off");
+      // The on-screen keyboard takes the lower part of the screen: the window shrinks above it.
+      await page.setViewport({ width: o.sirka, height: Math.round(o.vyska * 0.55), isMobile: true, hasTouch: true });
+      await page.waitForFunction(() => document.getElementById("Edit1").getBoundingClientRect().bottom <= innerHeight,
+        { timeout: 5000 });
+      await vidiCelou(page, `${kde} with the on-screen keyboard`);
     }
     assert.deepEqual(page.chyby || [], []);
     await page.close();
@@ -661,12 +666,13 @@ test("keys pressed while an event runs wait for it and come in order", async ({ 
   await page.keyboard.press("Backspace");
   await page.keyboard.press("Enter");
   await page.keyboard.type("v");
+  await page.keyboard.press("ArrowUp");
   assert.equal(await page.evaluate(() => window.kravalon.udalosti), pred, "the first command is still held");
   await page.evaluate(() => window.pust());
   await page.waitForFunction((n) => window.kravalon.udalosti >= n + 2, { timeout: 10000 }, pred);
   assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
   assert.deepEqual(await radky(page, "Memo3"), ["Bramborák"]);
-  assert.equal(await page.$eval("#Edit1", (e) => e.value), "v", "what came after the last Enter waits in the line");
+  assert.equal(await page.$eval("#Edit1", (e) => e.value), "seber bramborak", "Up, after the last Enter, recalls the command before");
   assert.deepEqual(page.chyby, []);
 });
 

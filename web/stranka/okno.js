@@ -352,7 +352,7 @@
 
   // Keys that come while an event of the main window runs, or before the core is ready, wait
   // and then come in order, as from a window's message queue: the letters land in the command
-  // line after the event has emptied it, Enter and the function keys run then.
+  // line after the event has emptied it, Enter, Up, Down and the function keys act then.
   const fronta = [];
   const pismeno = (e) => e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey;
   function zaradKlavesu(e) {
@@ -360,7 +360,8 @@
     if (otevrenyModal() || document.querySelector("dialog[open]")) return;  // the box takes its keys
     const vRadku = e.target === $("Edit1");
     const ceka = e.key in klavesy && !e.altKey && !e.ctrlKey && !e.metaKey ||
-      vRadku && (e.key === "Enter" || (bezi && (pismeno(e) || e.key === "Backspace")));
+      vRadku && (e.key === "Enter" || (bezi && (pismeno(e) || e.key === "Backspace" ||
+        ((e.key === "ArrowUp" || e.key === "ArrowDown") && !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey))));
     if (!ceka) return;  // while loading, typing goes into the line as ever
     e.preventDefault();
     e.stopImmediatePropagation();
@@ -374,6 +375,7 @@
       if (klic in klavesy) funkcniKlavesa(klic);
       else if (klic === "Enter") prikaz();
       else if (edit.readOnly) continue;
+      else if (klic === "ArrowUp" || klic === "ArrowDown") historie(klic === "ArrowUp" ? -1 : 1);
       else if (klic === "Backspace") {
         const od = edit.selectionStart === edit.selectionEnd ? Math.max(0, edit.selectionStart - 1) : edit.selectionStart;
         edit.setRangeText("", od, edit.selectionEnd, "end");
