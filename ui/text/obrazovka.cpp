@@ -20,7 +20,7 @@ constexpr std::u32string_view maly = U"Zvětši terminál aspoň na 80 × 24 zna
 std::u32string text(std::string_view jmeno) { return znaky(popis::hlavni(jmeno).text); }
 std::u32string z(std::string_view t) { return znaky(t); }
 // The status bar's first panel after the end: what the keys can still do.
-constexpr std::u32string_view poKonciHry = U"Hra skončila. F3 načte uloženou hru (jen k prohlédnutí), F10 ukončí.";
+constexpr std::u32string_view poKonciHry = U"Hra skončila. F3 ukáže uloženou hru, F10 ukončí program.";
 
 const std::u32string& vyzvaRadku() {
     static const std::u32string v = text(popis::vyzva) + U" ";
@@ -52,6 +52,22 @@ int altMenu(const Klavesa& k) {
 
 }  // namespace
 
+namespace {
+
+// An item's rows, centred in the width as one block: the rows after the first one indented.
+std::vector<std::u32string> polozka(std::u32string_view text, int w) {
+    while (!text.empty() && text.back() == U' ') text.remove_suffix(1);
+    std::vector<std::u32string> rady = zalom(text, w);
+    if (rady.size() > 1) rady = zalom(text, std::max(1, w - 1));
+    std::size_t blok = 0;
+    for (std::size_t i = 0; i < rady.size(); ++i) blok = std::max(blok, rady[i].size() + (i > 0 ? 1 : 0));
+    const std::size_t vlevo = (static_cast<std::size_t>(std::max(w, 0)) - std::min(blok, static_cast<std::size_t>(std::max(w, 0)))) / 2;
+    for (std::size_t i = 0; i < rady.size(); ++i) rady[i].insert(0, vlevo + (i > 0 ? 1 : 0), U' ');
+    return rady;
+}
+
+}  // namespace
+
 bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
     const Zmena z = sledovani.zmena(pane);
     if (w == sirka && !z) return false;
@@ -72,12 +88,19 @@ bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
     }
     for (std::size_t i = od; i < pane.radky.size(); ++i) {
         zacatky.push_back(rady.size());
+        if (polozky) {
+            for (std::u32string& kus : polozka(znaky(pane.radky[i]), w)) rady.push_back(std::move(kus));
+            continue;
+        }
         for (std::u32string& kus : zalom(znaky(pane.radky[i]), w)) rady.push_back(std::move(kus));
     }
     return true;
 }
 
-Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) { popis_.proza = true; }
+Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) {
+    popis_.proza = true;
+    vychody_.polozky = vidis_.polozky = inventar_.polozky = true;
+}
 
 int Obrazovka::beh() {
     // Showing the main window activates it: the intro reset.
@@ -536,7 +559,7 @@ void Obrazovka::kresliPrekryv(Prekryv& o) {
     if (o.dokument) {
         rady = sazba(*o.dokument, cw);
     } else {
-        for (const auto& r : o.radky)
+        for (const auto& r : vety(o.radky, cw))
             for (auto& kus : zalom(r, cw)) {
                 const std::size_t n = kus.size();
                 rady.push_back({std::move(kus), std::vector<bool>(n, false), o.stred});
@@ -633,9 +656,9 @@ void Obrazovka::kresli() {
         kresliPane(popis_, o.Memo1, r_.popis, Barva::popis, false, false);
         kresliPane(log_, o.Memo4, r_.log, Barva::log, !o.Memo4VlevoZarovnano, true);
         kresliPane(reklama_, o.Memo6, r_.reklama, Barva::reklama, true, false);
-        kresliPane(vychody_, o.Memo5, r_.vychody, Barva::vychody, true, false);
-        kresliPane(vidis_, o.Memo2, r_.vidis, Barva::zakladni, true, false);
-        kresliPane(inventar_, o.Memo3, r_.inventar, Barva::zakladni, true, false);
+        kresliPane(vychody_, o.Memo5, r_.vychody, Barva::vychody, false, false);
+        kresliPane(vidis_, o.Memo2, r_.vidis, Barva::zakladni, false, false);
+        kresliPane(inventar_, o.Memo3, r_.inventar, Barva::zakladni, false, false);
         kresliMenu();
         kresliPrikaz();
         if (menu_ >= 0) p_.kurzor(-1, 0);
@@ -751,7 +774,13 @@ void Obrazovka::vedlejsi(Vedlejsi okno) {
 void Obrazovka::posledni() {
     posledniOkno_ = Prekryv{};
     posledniOkno_.nadpis = z(popis::posledniOkno().nadpis);
-    for (const std::string& r : radkyPosledniho()) posledniOkno_.radky.push_back(znaky(r));
+    // The ending, the password and the contest's note apart, as the window shows them: each
+    // flows on within itself only.
+    const std::vector<std::string> radky = radkyPosledniho();
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        if (i == texty::konec.size() || i == texty::konec.size() + 1) posledniOkno_.radky.emplace_back();
+        posledniOkno_.radky.push_back(znaky(radky[i]));
+    }
     posledniOkno_.stred = true;
     posledni_ = true;
     vse_ = true;

@@ -47,6 +47,7 @@ public:
         std::vector<std::u32string> rady;
         std::vector<std::size_t> zacatky;  // the row each of the pane's lines begins at (not for prose)
         bool proza = false;  // the author's line breaks undone where the pane is narrower (odstavce)
+        bool polozky = false;  // one item a line, centred, an item that wraps as one block
         std::size_t prvni = 0;  // the first row shown, in a pane that holds more than it shows
         // True when the rows changed; lines appended since the last call are the only ones wrapped.
         bool obnov(const Pane& pane, int sirka);

@@ -51,12 +51,32 @@ std::string utf8(std::u32string_view z) {
     return s;
 }
 
+namespace {
+
+// Signs that close what stands before them: a row never begins with one.
+bool zavira(char32_t c) { return std::u32string_view(U"!?.,:;…)]»“").find(c) != std::u32string_view::npos; }
+
+}  // namespace
+
 std::vector<std::u32string> zalom(std::u32string_view r, int sirka) {
     const std::size_t w = sirka < 1 ? 1 : static_cast<std::size_t>(sirka);
     std::vector<std::u32string> rady;
     while (r.size() > w) {
-        // The last blank that leaves the row's text within the width.
-        std::size_t zlom = r.rfind(U' ', w);
+        // The last blank that leaves the row's text within the width and is not followed by a
+        // sign that stays with the word before it ("příkaz !").
+        const std::size_t posledni = r.rfind(U' ', w);
+        std::size_t zlom = posledni;
+        for (;;) {
+            if (zlom == std::u32string_view::npos) break;
+            std::size_t dalsi = zlom;
+            while (dalsi < r.size() && r[dalsi] == U' ') ++dalsi;
+            if (dalsi >= r.size() || !zavira(r[dalsi])) break;
+            std::size_t zacatek = zlom;
+            while (zacatek > 0 && r[zacatek - 1] == U' ') --zacatek;
+            zlom = zacatek == 0 ? std::u32string_view::npos : r.rfind(U' ', zacatek - 1);
+        }
+        // No other blank: the sign goes to the next row rather than a word being broken.
+        if (zlom == std::u32string_view::npos) zlom = posledni;
         std::size_t konec = zlom;
         while (konec != std::u32string_view::npos && konec > 0 && r[konec - 1] == U' ') --konec;
         if (zlom == std::u32string_view::npos || konec == 0) {
@@ -114,6 +134,24 @@ std::vector<std::u32string> odstavce(const std::vector<std::u32string>& radky, i
             const bool veta = delka > 0 && (pismeno(r[delka - 1]) || r[delka - 1] == U',' || male(dalsi.front()));
             pokracuje = delkaSlova > 0 && dalsi.front() != U' ' && delka + 1 + delkaSlova > sirkaTextu && veta;
         }
+    }
+    return v;
+}
+
+std::vector<std::u32string> vety(const std::vector<std::u32string>& radky, int sirka) {
+    std::vector<std::u32string> v;
+    bool pokracuje = false;
+    for (const std::u32string& r : radky) {
+        if (pokracuje && !r.empty() && r.front() != U' ') {
+            while (!v.back().empty() && v.back().back() == U' ') v.back().pop_back();
+            v.back() += U' ';
+            v.back() += r;
+        } else {
+            v.push_back(r);
+        }
+        std::size_t delka = v.back().size();
+        while (delka > 0 && v.back()[delka - 1] == U' ') --delka;
+        pokracuje = sirka > 0 && delka > static_cast<std::size_t>(sirka);
     }
     return v;
 }

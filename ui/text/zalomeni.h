@@ -13,7 +13,8 @@ std::u32string znaky(std::string_view utf8);
 std::string utf8(std::u32string_view znaky);
 
 // `radek` in rows of at most `sirka` characters, broken after the last blank that fits (the
-// blanks at a break are dropped), a word longer than a row broken where the row ends.
+// blanks at a break are dropped) and is not followed by a closing sign ("!", ",", "…"), a word
+// longer than a row broken where the row ends.
 // An empty line is one empty row; `sirka` below 1 counts as 1.
 std::vector<std::u32string> zalom(std::u32string_view radek, int sirka);
 
@@ -22,6 +23,12 @@ std::vector<std::u32string> zalom(std::u32string_view radek, int sirka);
 // that a narrower pane wraps the sentences anew. Lines broken earlier, or after a full stop
 // or a number before a capital, stay lines; for a pane as wide as the text nothing is joined.
 std::vector<std::u32string> odstavce(const std::vector<std::u32string>& radky, int sirka);
+
+// Lines of a text set by its author line by line (the story, the final window), joined where
+// a line is wider than `sirka` with the lines after it up to an empty one or one that begins
+// with a blank: a line that wraps anyway flows on, instead of leaving a word alone on a row.
+// Lines that fit stay as the author set them.
+std::vector<std::u32string> vety(const std::vector<std::u32string>& radky, int sirka);
 
 // One row of a rich text laid out for the terminal: its characters, which of them are bold,
 // and whether the row is centred in the width.

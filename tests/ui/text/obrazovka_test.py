@@ -378,12 +378,24 @@ class FullScreen(unittest.TestCase):
         o.klavesy("Enter")
         obraz = o.cekejNa("A jak to skončí ....")
         self.assertIn("Heslo: ROŽ", obraz)
+        # At 80 × 24 the ending's lines that wrap flow on: no word is left alone on a row.
+        o.tmux("resize-window", "-t", "t", "-x", "80", "-y", "24")
+        o.cekej(lambda s: len(s.split("\n")[1].rstrip()) == 80, "the boxes 80 wide")
+        obraz = o.cekejNa("A jak to skončí ....")
+        rady = [r.strip("│ ") for r in o.radky()]
+        for slovo in ("vzorem", "kráter"):
+            self.assertNotIn(slovo, rady, obraz)
+        self.assertIn("vzorem", obraz)
+        self.assertIn("Heslo: ROŽ", rady)  # the password a part of its own
+        o.tmux("resize-window", "-t", "t", "-x", "100", "-y", "30")
+        o.cekej(lambda s: len(s.split("\n")[1].rstrip()) == 100, "the boxes 100 wide")
+        obraz = o.cekejNa("A jak to skončí ....")
         # The final window closed: the intro reset runs, the command line stays read-only.
         o.klavesy("Escape")
         o.cekejBez("A jak to skončí ....")
         self.assertIn("** Bomba nainstalována **", o.obraz())
         # One line says what the keys still do.
-        self.assertIn("Hra skončila. F3 načte uloženou hru (jen k prohlédnutí), F10 ukončí.", o.radky()[29])
+        self.assertIn("Hra skončila. F3 ukáže uloženou hru, F10 ukončí program.", o.radky()[29])
         o.pis("s")
         # The menu opened after the letter shows that the letter was handled: it did not reach
         # the command line.
@@ -462,14 +474,22 @@ class FullScreen(unittest.TestCase):
         videne = []
         rady, hrana = self.pane(o, "INVENTÁŘ")
         self.assertIn("↓ Tab", hrana)
+        sonda = False
         for _ in range(len(ocekavane)):
             videne += [r.strip() for r in rady if r.strip()]
+            # An item that wraps is one block, its second row indented under the first.
+            for i, r in enumerate(rady[:-1]):
+                if r.strip() == "Sonda k":
+                    sonda = True
+                    self.assertEqual(rady[i + 1].strip(), "osciloskopu")
+                    self.assertEqual(rady[i + 1].index("o"), r.index("S") + 1, rady)
             if "↓" not in hrana:
                 break
             o.klavesy("Tab")
             o.cekej(lambda s: self.pane(o, "INVENTÁŘ")[0] != rady, "the next page")
             rady, hrana = self.pane(o, "INVENTÁŘ")
         self.assertNotIn("↓", hrana)
+        self.assertTrue(sonda, videne)
         self.assertEqual(" ".join(videne).split(), " ".join(ocekavane).split())
         # After the last page, Tab goes back to the first.
         o.klavesy("Tab")
@@ -654,6 +674,16 @@ class FullScreen(unittest.TestCase):
                 o.klavesy("Enter")
                 o.cekejNa("[Vidíš]")
                 self.obrazovky.pop().zavri()
+
+    def test_the_story_flows_on_where_a_line_wraps(self):
+        o = self.spust()
+        o.klavesy("F4")
+        obraz = o.cekejNa("Jak to všechno začalo")
+        rady = [r.strip("│┌┐└┘ ") for r in o.radky()]
+        # The author's lines that wrap at 80 columns left "hry,", "sestrojit" and "vzorem" alone.
+        for slovo in ("hry,", "sestrojit", "ze hry,"):
+            self.assertNotIn(slovo, rady, obraz)
+        self.assertIn("abych Ti nezkazil", obraz)
 
     def test_the_help_is_laid_out_as_its_window_lays_it_out(self):
         o = self.spust()

@@ -40,7 +40,24 @@ INSTANTIATE_TEST_SUITE_P(, Zalomeni, ::testing::Values(
     Pripad{" ", 5, {" "}},
     Pripad{"      ", 3, {"   ", "   "}},
     Pripad{" x y", 2, {" x", "y"}},
-    Pripad{"abc", 0, {"a", "b", "c"}}));
+    Pripad{"abc", 0, {"a", "b", "c"}},
+    // a closing sign stays with the word before it, across one blank or more
+    Pripad{"K tomu slouží jiný příkaz !", 26, {"K tomu slouží jiný", "příkaz !"}},
+    Pripad{"Tak co  ?", 7, {"Tak", "co  ?"}},
+    Pripad{"pět , šest …", 6, {"pět ,", "šest …"}},
+    // with no other blank, the sign goes to the next row rather than a word being broken
+    Pripad{"ahoj !", 4, {"ahoj", "!"}},
+    Pripad{"ahoj !", 5, {"ahoj", "!"}}));
+
+// A line that wraps flows on into the next ones, up to an empty line or one that begins with a
+// blank; lines that fit stay the author's.
+TEST(Vety, ALineThatWrapsFlowsOnLinesThatFitStay) {
+    const std::vector<std::u32string> radky = {U"kratka", U"dlouha radka, ", U"pokracuje.", U"Dalsi veta", U"",
+                                               U"nova", U" odsazena"};
+    EXPECT_EQ(vety(radky, 10), (std::vector<std::u32string>{U"kratka", U"dlouha radka, pokracuje. Dalsi veta", U"",
+                                                             U"nova", U" odsazena"}));
+    EXPECT_EQ(vety(radky, 14), radky);
+}
 
 // The author wrapped at 20 characters: "ccc" did not fit after the first line, so the two are
 // one sentence; "d" would have fitted after "bbb", so that break was the author's own.
