@@ -30,6 +30,8 @@ tests=(
   ncurses-term                  # the full-screen tests: the terminal descriptions of direct colour
   fonts-urw-base35              # the second choice of faces, for the window test that hides Liberation
   at-spi2-core python3-pyatspi  # listening to the window's screen-reader events (scripts/atspi.sh)
+  orca                          # the screen reader whose speech checks the window's spoken answers (scripts/orca.sh)
+  xdotool openbox               # typing into the window under the virtual screen, a window manager for its focus
 )
 
 packages=("${play[@]}")

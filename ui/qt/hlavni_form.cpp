@@ -1,6 +1,8 @@
 #include "ui/qt/hlavni_form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -11,13 +13,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -35,6 +40,56 @@ class Log : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
     using QPlainTextEdit::setViewportMargins;
+};
+
+// The latest answer, for a screen reader: an object of its own that shows up with each answer
+// as a notification does. It draws nothing and takes neither the mouse nor the focus.
+class Oznameni : public QWidget {
+public:
+    explicit Oznameni(QWidget* rodic) : QWidget(rodic) {
+        setObjectName("Oznameni");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+    QString text;
+};
+
+class OznameniPristup : public QAccessibleWidget {
+public:
+    explicit OznameniPristup(Oznameni* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Oznameni*>(widget())->text : QString();
+    }
+};
+
+QAccessibleInterface* pristupOznameni(const QString& trida, QObject* o) {
+    if (trida != QLatin1String("QWidget") || !o || o->objectName() != QLatin1String("Oznameni")) return nullptr;
+    return new OznameniPristup(static_cast<Oznameni*>(o));
+}
+
+// A ring around the pane that has the focus, drawn over the pane's frame.
+class FokusRamecek : public QWidget {
+public:
+    explicit FokusRamecek(QWidget* rodic) : QWidget(rodic) {
+        setObjectName("FokusRamecek");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void kolem(QWidget* w) {
+        if (!w) return hide();
+        setGeometry(w->geometry());
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 };
 
 // --- The layout ----------------------------------------------------------------------------
@@ -254,6 +309,18 @@ void Thlavni_form::postavOkno() {
     log->setViewportMargins(0, 0, 0, log->geometry().bottom() - log->frameWidth() + 1 - reklama->y());
     Memo4_ = log;
 
+    QAccessible::installFactory(pristupOznameni);
+    oznameni_ = new Oznameni(plocha);
+
+    // Each pane is read from its first line when it takes the focus, shows a ring while it
+    // has it, and gives it back to the command line on Escape.
+    auto* ramecek = new FokusRamecek(plocha);
+    for (const Zobrazeni& z : pane_) z.widget->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, ramecek, [this, ramecek](QWidget*, QWidget* nyni) {
+        const bool pane = std::any_of(pane_.begin(), pane_.end(), [&](const Zobrazeni& z) { return z.widget == nyni; });
+        ramecek->kolem(pane ? nyni : nullptr);
+    });
+
     for (std::size_t i = 0; i + 1 < std::size(poradiTabulatoru); ++i)
         setTabOrder(findChild<QWidget*>(poradiTabulatoru[i]), findChild<QWidget*>(poradiTabulatoru[i + 1]));
 }
@@ -282,11 +349,81 @@ bool Thlavni_form::event(QEvent* e) {
 // model after it.
 template <class F> void Thlavni_form::volej(F&& f) {
     hra_.napis(Edit1_->text().toStdString());
+    const Revize log = hra_.okno.Memo4.revize();
+    std::vector<std::string> popis = hra_.okno.Memo1.radky;
     f();
+    if (hra_.okno.Memo4.smazanoOd(log)) odpovedOd_ = 0;
+    else if (hra_.okno.Memo4.radky.size() > log.radku) odpovedOd_ = log.radku;
     obnov();
+    oznam(log, popis);
+}
+
+// What a call answered: the lines it added to the log and, when it took the player elsewhere
+// (or started over), the room's description. The marks that begin most answers are not read.
+// The adverts are not part of an answer.
+std::string Thlavni_form::odpoved(const Revize& log, const std::vector<std::string>& popis) const {
+    const Okno& o = hra_.okno;
+    std::string text;
+    auto pridej = [&](std::string_view r) {
+        if (r.starts_with(">> ")) r.remove_prefix(3);
+        if (r.find_first_not_of(' ') == std::string_view::npos) return;
+        if (!text.empty()) text += '\n';
+        text += r;
+    };
+    const bool znovu = o.Memo4.smazanoOd(log);
+    for (std::size_t i = znovu ? 0 : log.radku; i < o.Memo4.radky.size(); ++i) pridej(o.Memo4.radky[i]);
+    if (znovu || o.Memo1.radky != popis)
+        for (const std::string& r : o.Memo1.radky) pridej(r);
+    return text;
+}
+
+// The answer is told to a screen reader by the notification object showing up again with it:
+// a screen reader reads a notification wherever the focus is, so the focus stays where the
+// player types. Text added to a pane without the focus would not be read.
+void Thlavni_form::oznam(const Revize& log, const std::vector<std::string>& popis) {
+    QString text = QString::fromStdString(odpoved(log, popis));
+    if (text.isEmpty()) return;
+    auto* o = static_cast<Oznameni*>(oznameni_);
+    o->hide();
+    o->text = text;
+    o->show();
+}
+
+// A pane taking the focus has its caret where reading starts (`zacatekCteni`): a screen reader
+// reads the line there with the pane's name. The pane's description carries the lines after
+// it, which it reads next, so that the pane is heard whole (the log: its latest answer). The
+// caret is not moved here: a caret moving as the focus comes would be read instead of the pane.
+void Thlavni_form::precti(QPlainTextEdit* w) {
+    const int od = w->textCursor().position();
+    QTextDocument* d = w->document();
+    QTextCursor c(d);
+    c.setPosition(od);
+    // The end of the line on the screen the caret is on: a long line wraps.
+    const QTextBlock b = c.block();
+    int konec = b.position() + b.length() - 1;
+    if (const QTextLayout* l = b.layout(); l && l->lineCount() > 0) {
+        const QTextLine radek = l->lineForTextPosition(od - b.position());
+        if (radek.isValid()) konec = b.position() + radek.textStart() + radek.textLength();
+    }
+    c.setPosition(konec);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    // With nothing after the first line the hint stays the description.
+    const QString zbytek = c.selectedText().replace(QChar::ParagraphSeparator, '\n').trimmed();
+    if (w->accessibleDescription() != zbytek) w->setAccessibleDescription(zbytek);
 }
 
 bool Thlavni_form::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt != Edit1_ && (udalost->type() == QEvent::FocusIn || udalost->type() == QEvent::KeyPress)) {
+        if (auto* w = qobject_cast<QPlainTextEdit*>(objekt)) {
+            if (udalost->type() == QEvent::FocusIn) {
+                precti(w);
+            } else if (static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape &&
+                       (static_cast<QKeyEvent*>(udalost)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                Edit1_->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+    }
     if (objekt == Edit1_ && udalost->type() == QEvent::KeyPress) {
         const auto* klavesa = static_cast<QKeyEvent*>(udalost);
         const int k = klavesa->key();
@@ -356,6 +493,21 @@ void Thlavni_form::obnovPane(Zobrazeni& z) {
     }
     z.widget->moveCursor(z.konecNaDohled ? QTextCursor::End : QTextCursor::Start);
     z.widget->ensureCursorVisible();
+    // The caret waits where the pane is read from when it takes the focus, without taking the
+    // view away from the pane's end.
+    QScrollBar* posuvnik = z.widget->verticalScrollBar();
+    const int kde = posuvnik->value();
+    QTextCursor c(z.widget->document());
+    c.setPosition(zacatekCteni(z.widget));
+    z.widget->setTextCursor(c);
+    posuvnik->setValue(kde);
+}
+
+// Where a pane is read from: its first line; in the log, the first line of the latest answer.
+int Thlavni_form::zacatekCteni(const QPlainTextEdit* w) const {
+    if (w != Memo4_) return 0;
+    const QTextBlock b = w->document()->findBlockByNumber(static_cast<int>(odpovedOd_));
+    return b.isValid() ? b.position() : 0;
 }
 
 void Thlavni_form::obnov() {

@@ -71,6 +71,10 @@ private:
     template <class F> void volej(F&& f);
     void obnov();
     void obnovPane(Zobrazeni& z);
+    std::string odpoved(const kravalon::Revize& log, const std::vector<std::string>& popis) const;
+    void precti(QPlainTextEdit* w);
+    int zacatekCteni(const QPlainTextEdit* w) const;
+    void oznam(const kravalon::Revize& log, const std::vector<std::string>& popis);
     void zmenaFokusu(QWindow* okno);
 
     kravalon::Hra hra_;
@@ -78,6 +82,8 @@ private:
     std::vector<Zobrazeni> pane_;
     QPlainTextEdit* Memo4_ = nullptr;
     QLineEdit* Edit1_ = nullptr;
+    QWidget* oznameni_ = nullptr;
+    std::size_t odpovedOd_ = 0;  // the log's line where the latest answer begins
     QAction* Novhra1_ = nullptr;
     QAction* Uloitstvajchru1_ = nullptr;
     Historie historie_;
