@@ -12,6 +12,9 @@ cmake -S . -B build "${generator[@]}" -DKRAVALON_TESTS=ON
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
+# What a screen reader speaks in the window: Orca on a virtual screen (scripts/orca.sh).
+bash scripts/orca.sh
+
 # Each fuzz target for a short bounded time from a copy of its seed corpus (docs/quality.md).
 bash scripts/fuzz.sh 30
 

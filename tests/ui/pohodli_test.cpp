@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMap>
 #include <QTextEdit>
+#include <QScrollBar>
+#include <QRegularExpression>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <qpa/qplatformaccessibility.h>
@@ -69,6 +71,25 @@ void zachytZmeny(QAccessibleEvent* udalost) {
     }
 }
 
+// What the answer object said each time it showed up, as a screen reader is told of it.
+QStringList ohlaseno;
+
+void zachytOhlaseni(QAccessibleEvent* udalost) {
+    if (udalost->type() != QAccessible::ObjectShow || udalost->object()->objectName() != "Oznameni") return;
+    QAccessibleInterface* a = udalost->accessibleInterface();
+    QCOMPARE(a->role(), QAccessible::Notification);
+    ohlaseno << a->text(QAccessible::Name);
+}
+
+// The line a screen reader reads where a pane's caret is, and what it reads after it.
+QStringList cteni(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QAccessibleTextInterface* t = a->textInterface();
+    int od = 0, konec = 0;
+    return {t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &od, &konec).trimmed(),
+            a->text(QAccessible::Description)};
+}
+
 // Presses Up or Down `kolik` times and gives the command line's text after each press.
 QStringList listuj(Program& p, Qt::Key k, int kolik) {
     QStringList texty;
@@ -97,6 +118,9 @@ private slots:
     void nazvyTextuAObrazku();
     void roleOken();
     void prvniFokusAbout();
+    void odpovedSeOhlasi();
+    void paneSeCteCela();
+    void escapeZPaneDoRadku();
 };
 
 void PohodliTest::historieNahoruADolu() {
@@ -358,6 +382,117 @@ void PohodliTest::prvniFokusAbout() {
     about->exec();
     QVERIFY(!fokus.isEmpty());
     QVERIFY(fokus != "Memo2");
+}
+
+// Every answer is told by the answer object showing up again, the focus staying in the command
+// line: the lines the command added (without their marks), and the room after a walk; never the
+// advert, nothing for a command the game does not understand.
+void PohodliTest::odpovedSeOhlasi() {
+    Program p;
+    QVERIFY(p.spust());
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QAccessible::installUpdateHandler(zachytOhlaseni);
+    struct Konec {
+        ~Konec() {
+            QAccessible::installUpdateHandler(nullptr);
+            QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        }
+    } konec;
+    bool vRadku = true;  // the focus stayed in the command line after every command
+    auto po = [&](auto&& udelej) {
+        ohlaseno.clear();
+        udelej();
+        vRadku = vRadku && QApplication::focusWidget() == p.edit();
+        return ohlaseno;
+    };
+    const auto zacatek = [](const QString& text) { return text.section('\n', 0, 0); };
+    QStringList o = po([&] { p.klavesa(Qt::Key_F5); });
+    QCOMPARE(o.size(), 1);
+    QVERIFY2(o[0].startsWith("Spuštění hry\nStojíš před budovou školy"), qPrintable(o[0]));
+
+    o = po([&] { p.prikaz("z"); });
+    QCOMPARE(o.size(), 1);
+    QCOMPARE(zacatek(o[0]), QString("Jdeš na západ"));
+    QCOMPARE(o[0].section('\n', 1), p.memo("Memo1")->toPlainText());
+    QVERIFY(!o[0].contains(p.memo("Memo6")->toPlainText()));
+
+    // The same room: its description is not read again.
+    o = po([&] { p.prikaz("zkoumej kresbu"); });
+    QCOMPARE(o, QStringList{"Má to být usměvavý bramborák. Spíš to ale vypadá jako nešťastná brambora s rýmou."});
+    o = po([&] { p.prikaz("seber bramborak"); });
+    QCOMPARE(o, QStringList{"Vzal jsi bramborák"});
+
+    // The advert changes, and nothing is told.
+    o = po([&] { for (int i = 0; i < 5; ++i) p.prikaz("xyz"); });
+    QCOMPARE(o, QStringList{});
+
+    o = po([&] { p.klavesa(Qt::Key_F2); });
+    QCOMPARE(o, QStringList{"Hra uložena."});
+    // The same answer again is told again.
+    o = po([&] { p.klavesa(Qt::Key_F2); });
+    QCOMPARE(o, QStringList{"Hra uložena."});
+    QVERIFY(vRadku);
+}
+
+// A pane taking the focus is read whole: the line at its caret, then the rest as its
+// description; the log from its latest answer, its end still in view. The focused pane has a
+// ring around it.
+void PohodliTest::paneSeCteCela() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    QPlainTextEdit* vychody = p.memo("Memo5");
+    vychody->setFocus(Qt::TabFocusReason);
+    QCOMPARE(cteni(vychody), (QStringList{"Sever", "Západ"}));
+    const QWidget* ramecek = p.w("FokusRamecek");
+    QVERIFY(ramecek && ramecek->isVisible());
+    QCOMPARE(ramecek->geometry(), vychody->geometry());
+
+    // One line: the hint stays the description.
+    QPlainTextEdit* vidis = p.memo("Memo2");
+    vidis->setFocus(Qt::TabFocusReason);
+    QCOMPARE(cteni(vidis), (QStringList{"Nevidíš nic", "Co se nachází v okolí"}));
+    QCOMPARE(ramecek->geometry(), vidis->geometry());
+
+    // The description pane: its first line on the screen, then the rest.
+    p.prikaz("z");
+    QPlainTextEdit* popis = p.memo("Memo1");
+    popis->setFocus(Qt::TabFocusReason);
+    const QStringList c = cteni(popis);
+    QVERIFY(!c[0].isEmpty());
+    QCOMPARE(QString(c[0] + ' ' + c[1]).simplified(), popis->toPlainText().simplified());
+
+    // The log, after enough answers to scroll it: its latest answer (from its first line with
+    // text: a conversation begins with an empty one), and its end still in view.
+    for (const char* c : {"v", "s", "s", "v", "s", "j", "j", "s", "z", "n", "v", "j", "z", "z"}) p.prikaz(c);
+    QPlainTextEdit* log = p.memo("Memo4");
+    const qsizetype pred = radky(log).size();
+    p.prikaz("mluv");
+    const QString odpoved = radky(log).mid(pred).join('\n');
+    QVERIFY(odpoved.contains("Rozhovor mezi Tebou a"));
+    log->setFocus(Qt::TabFocusReason);
+    const QStringList l = cteni(log);
+    QCOMPARE(QString(l[0] + '\n' + l[1]).simplified(), odpoved.simplified());
+    QVERIFY(log->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+}
+
+// Escape in any pane brings the focus back to the command line, and takes the ring away.
+void PohodliTest::escapeZPaneDoRadku() {
+    Program p;
+    QVERIFY(p.spust());
+    p.klavesa(Qt::Key_F5);
+    p.pis("zkou");
+    for (const char* jmeno : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"}) {
+        QWidget* w = p.w(jmeno);
+        w->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), p.edit());
+        QVERIFY(!p.w("FokusRamecek")->isVisible());
+    }
+    // What was being written stays.
+    QCOMPARE(p.edit()->text(), QString("zkou"));
 }
 
 QTEST_MAIN(PohodliTest)

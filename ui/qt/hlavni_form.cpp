@@ -503,10 +503,12 @@ void Thlavni_form::obnovPane(Zobrazeni& z) {
     posuvnik->setValue(kde);
 }
 
-// Where a pane is read from: its first line; in the log, the first line of the latest answer.
+// Where a pane is read from: its first line; in the log, the latest answer's first line with
+// text (a conversation begins with an empty one).
 int Thlavni_form::zacatekCteni(const QPlainTextEdit* w) const {
     if (w != Memo4_) return 0;
-    const QTextBlock b = w->document()->findBlockByNumber(static_cast<int>(odpovedOd_));
+    QTextBlock b = w->document()->findBlockByNumber(static_cast<int>(odpovedOd_));
+    while (b.isValid() && b.next().isValid() && b.text().trimmed().isEmpty()) b = b.next();
     return b.isValid() ? b.position() : 0;
 }
 
