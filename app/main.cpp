@@ -4,9 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -111,17 +113,36 @@ Volby volby(int argc, char** argv) {
     return v;
 }
 
-// A module of the program: beside it in the build folder, in the library folder once
-// installed. Null when it cannot be loaded; dlerror() says why.
-void* modul(const char* soubor, const char* argv0) {
+// A file of the program's: beside it in the build folder, in the module folder once installed.
+std::string vlastni(const char* soubor, const char* argv0) {
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string slozka = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string(argv0);
     slozka.erase(slozka.rfind('/') + 1);
     const std::string vedle = slozka + soubor;
-    if (access(vedle.c_str(), F_OK) == 0) return dlopen(vedle.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return dlopen((slozka + KRAVALON_MODUL_INSTALOVANY + soubor).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (access(vedle.c_str(), F_OK) == 0) return vedle;
+    return slozka + KRAVALON_MODUL_INSTALOVANY + soubor;
 }
+
+// A module of the program. Null when it cannot be loaded; dlerror() says why.
+void* modul(const char* soubor, const char* argv0) {
+    return dlopen(vlastni(soubor, argv0).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+#ifdef KRAVALON_PROGRAM_S_MODULY
+// This program plays from a pipe only, and carries its own C++ runtime for a fast start; the
+// window and a game at a terminal, whose modules need the shared runtime, are the other
+// program's, which gets the arguments as they are. Returns only when it cannot be started.
+bool jenZRoury(const Volby& v) {
+    return v.text && !v.qt && !(isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1);
+}
+int programSModuly(char** argv) {
+    const std::string cesta = vlastni(KRAVALON_PROGRAM_S_MODULY, argv[0]);
+    execv(cesta.c_str(), argv);
+    std::cerr << "kravalon: cannot start " << cesta << " (" << std::strerror(errno) << ")\n";
+    return 1;
+}
+#endif
 
 // The line editor, when a person types at a terminal and the editor module is there.
 std::unique_ptr<kravalon::CteniRadku> editor(const char* argv0) {
@@ -219,6 +240,9 @@ int terminal(const char* argv0, bool plain, const char* zaznam) {
 int main(int argc, char** argv) {
     const Volby v = volby(argc, argv);
     if (v.konec) return v.status;
+#ifdef KRAVALON_PROGRAM_S_MODULY
+    if (!jenZRoury(v)) return programSModuly(argv);
+#endif
     const bool text = v.text;
 #ifdef KRAVALON_OKNA
     // Qt takes its own arguments (-style, -platform, -reverse, ...) when the window opens and

@@ -7,6 +7,8 @@ if(CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version AND NOT DEFINED CMA
   set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (lib/ARCHITECTURE on Debian)")
 endif()
 include(GNUInstallDirs)
+# The modules, and the program that loads them (app/CMakeLists.txt).
+set(KRAVALON_MODUL_SLOZKA ${CMAKE_INSTALL_LIBDIR}/kravalon)
 
 # The programs' folder. Installed under /usr, as a distribution's package is, the game keeps its
 # programs in /usr/games beside the system's other games; under any other prefix (/usr/local,

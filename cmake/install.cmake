@@ -46,7 +46,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
 
 # Stripped, the program and the modules lose the compilers' notes as well (cmake/strip.cmake).
 set(kravalon_elf "${KRAVALON_PROGRAMY}/kravalon")
-foreach(modul kravalon_editor kravalon_obrazovka kravalon_okna)
+foreach(modul kravalon_moduly kravalon_editor kravalon_obrazovka kravalon_okna)
   if(TARGET ${modul})
     list(APPEND kravalon_elf "${CMAKE_INSTALL_LIBDIR}/kravalon/$<TARGET_FILE_NAME:${modul}>")
   endif()

@@ -24,13 +24,14 @@ bash scripts/web.sh test
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the test. Leak reports from inside Qt and the libraries it loads are suppressed
-# (tests/lsan.supp); the fortified functions of the hardening flags would bypass the checks, so
-# they are left out. Left out: one test, because with every file descriptor in use the vptr
+# (tests/lsan.supp); the fortified functions of the hardening flags would bypass the checks, and
+# a program with its own copy of the C++ runtime would keep its new and delete from them, so
+# both are left out. Left out: one test, because with every file descriptor in use the vptr
 # check cannot probe memory (it needs a pipe) and reports each virtual call (docs/quality.md);
 # and the Debian package, which is the same files made into a package again.
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 linkers="-fsanitize=address,undefined"
-cmake -S . -B build-asan -G Ninja -DKRAVALON_BENCH=OFF -DKRAVALON_HARDENING=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
+cmake -S . -B build-asan -G Ninja -DKRAVALON_BENCH=OFF -DKRAVALON_HARDENING=OFF -DKRAVALON_VLASTNI_RUNTIME=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="$linkers" -DCMAKE_SHARED_LINKER_FLAGS="$linkers" -DCMAKE_MODULE_LINKER_FLAGS="$linkers"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \

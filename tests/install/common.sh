@@ -27,6 +27,7 @@ expected_files() {
     echo "$bin/kravalon"
     echo "$bin/kravalon-start"
     [ -z "$MODULE" ] || echo "$LIBDIR/kravalon/$MODULE"
+    echo "$LIBDIR/kravalon/kravalon-moduly"
     echo "$LIBDIR/kravalon/$EDITOR"
     echo "$LIBDIR/kravalon/$SCREEN"
     echo "share/applications/$ID.desktop"

@@ -17,6 +17,9 @@ public:
     virtual std::optional<std::string> odpoved() = 0;
     // After an empty answer: the input failed (errno's value), 0 for its end.
     virtual int chyba() const { return 0; }
+    // Whether the next line has come in already, so that reading it will not wait: what was
+    // written before need not be sent yet.
+    virtual bool maRadek() { return false; }
 };
 
 // Lines of a stream, LF or CR LF. The prompt goes to `vyzvy` when there is one.
@@ -26,9 +29,11 @@ public:
     std::optional<std::string> prikaz(std::string_view vyzva) override;
     std::optional<std::string> odpoved() override;
     int chyba() const override { return chyba_; }
+    bool maRadek() override;
 
 private:
     int chyba_ = 0;
+    std::string prijato_;  // bytes taken from the stream's buffer, the beginning of the next lines
     std::istream& in_;
     std::ostream* vyzvy_;
 };

@@ -103,6 +103,9 @@ int Terminal::beh() {
             // and the game goes on.
             chyba(textChyby("Out of memory"));
         }
+        // The answer goes out before the program waits for the next line; while the lines come
+        // faster than they are answered, the answers go out together.
+        if (!in_.maRadek()) out_ << std::flush;
         if (!out_) return chybaZapisu();
     }
     out_ << std::flush;
@@ -217,7 +220,6 @@ void Terminal::vypisZmeny() {
             for (const std::string& r : radky) vypis(r, true);
         }
     }
-    out_ << std::flush;
 }
 
 void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky) {
