@@ -120,6 +120,60 @@ test("a new game and the first rooms", async ({ url, browser }) => {
   assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
 });
 
+test("a screen reader hears the room after the answer, never the advert, and each pane whole", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  // Where an element's changes are told: the live region it lies in, or none.
+  const zive = (id) => page.$eval(`#${id}`, (e) => {
+    const l = e.closest("[aria-live], [role=log], [role=status], [role=alert]");
+    return l ? l.getAttribute("aria-live") || l.getAttribute("role") : "off";
+  });
+  const ohlaseno = () => page.$eval("#ohlaseni_popisu", (e) => e.textContent);
+  assert.equal(await zive("ohlaseni_popisu"), "polite");
+  assert.equal(await page.$eval("#ohlaseni_popisu", (e) => e.getAttribute("aria-atomic")), "true");
+  assert.equal(await zive("Memo6"), "off", "the advert is not told");
+  assert.equal(await zive("Memo1"), "off", "the description pane itself is not told");
+  // After the log's lines (the log tells them itself), the room the player came to.
+  await klavesa(page, "F5");
+  assert.equal(await ohlaseno(), popis("predsk").join("\n"));
+  await prikaz(page, "z");
+  assert.equal(await ohlaseno(), popis("salmo").join("\n"));
+  // Staying in the room, or a command the game does not understand, tells nothing new.
+  await page.evaluate(() => {
+    window.zmenyOhlaseni = 0;
+    new MutationObserver((m) => { window.zmenyOhlaseni += m.length; })
+      .observe(document.getElementById("ohlaseni_popisu"), { childList: true, characterData: true, subtree: true });
+  });
+  await prikaz(page, "zkoumej kresbu");
+  await prikaz(page, "xyz");
+  assert.equal(await page.evaluate(() => window.zmenyOhlaseni), 0);
+
+  // Each pane is read whole with its name: its lines are its description; the log's is its
+  // latest answer.
+  const strom = await page.accessibility.snapshot({ interestingOnly: false });
+  const uzel = (u, nazev) => (u.name === nazev ? u : (u.children || []).reduce((n, d) => n || uzel(d, nazev), null));
+  const slova = (t) => (t || "").replace(/\s+/g, " ").trim();
+  assert.equal(slova(uzel(strom, "Co se nachází v okolí").description), "Bramborák Limonáda ZON");
+  assert.equal(slova(uzel(strom, "Popis místnosti").description), slova(popis("salmo").join(" ")));
+  assert.equal(slova(uzel(strom, "Vykonané příkazy").description),
+    slova((await radky(page, "Memo4")).slice(-1).join(" ")));
+  assert.equal(slova(uzel(strom, "Kam můžeš jít").description), slova((await radky(page, "Memo5")).join(" ")));
+
+  // Escape in any pane brings the focus back to the command line; a pane reached by the
+  // keyboard shows its ring.
+  await page.focus("#Edit1");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Memo6");
+  assert.equal(await page.$eval("#Memo6", (e) => getComputedStyle(e).outlineStyle), "solid");
+  for (const id of ["Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"]) {
+    await page.focus(`#${id}`);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1", id);
+  }
+  assert.deepEqual(page.chyby, []);
+});
+
 test("the chrome is the core's table: menus, captions, keys, hints, screen-reader names", async ({ url, browser }) => {
   const page = await otevri(browser, url);
   for (const p of chrome.prvky) {

@@ -36,6 +36,44 @@
     return d;
   }
 
+  // What a screen reader is told besides the log, which tells its new lines itself: after
+  // them, the room's description when the player has come to a room (or started over). The
+  // advert pane tells nothing. The log's latest answer is kept as the log's description, which
+  // a screen reader reads when the log takes the focus; each other pane is its own description,
+  // read whole with its name.
+  function pripravCteni() {
+    const ohlaseni = document.createElement("div");
+    ohlaseni.id = "ohlaseni_popisu";
+    ohlaseni.className = "pro-ctecku";
+    ohlaseni.setAttribute("aria-live", "polite");
+    ohlaseni.setAttribute("aria-atomic", "true");
+    $("klientska_plocha").append(ohlaseni);
+    // A pane cannot be its own description: each has a hidden copy of what is read.
+    for (const id of pane) {
+      const cteni = document.createElement("div");
+      cteni.id = id + "_cteni";
+      cteni.hidden = true;
+      $("klientska_plocha").append(cteni);
+      $(id).setAttribute("aria-describedby", cteni.id);
+    }
+  }
+
+  function ohlas(z) {
+    for (const id of pane) {
+      const p = z.pane[id];
+      if (!p || (!p.cele && !p.radky.length)) continue;
+      $(id + "_cteni").textContent =
+        id === "Memo4" ? p.radky.join("\n") : Array.from($(id).children, (r) => r.textContent).join("\n");
+    }
+    const popis = z.pane.Memo1;
+    if (popis && popis.cele) {
+      // Emptied first, so that the same room entered again is told again.
+      const el = $("ohlaseni_popisu");
+      el.textContent = "";
+      el.textContent = popis.radky.join("\n");
+    }
+  }
+
   function vykresli(json) {
     const z = typeof json === "string" ? JSON.parse(json) : json;
     const posunout = [];
@@ -56,6 +94,7 @@
     }
     // Scrolled once everything is in place: one layout for all the panes.
     for (const el of posunout) el.scrollTop = naKonec.has(el.id) ? el.scrollHeight : 0;
+    ohlas(z);
     $("Memo4").classList.toggle("vlevo", z.vlevo);
     const edit = $("Edit1");
     if (edit.value !== z.Edit1) edit.value = z.Edit1;
@@ -428,6 +467,13 @@
     for (const id of pane) {
       $(id).addEventListener("keydown", (e) => {
         const edit = $("Edit1");
+        // Escape in a pane goes back to the command line, as in the window.
+        if (e.key === "Escape" && !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey) {
+          e.preventDefault();
+          e.stopPropagation();
+          edit.focus(bezPosunu);
+          return;
+        }
         if (!pismeno(e) || e.key === " " || edit.readOnly) return;
         edit.focus(bezPosunu);
         edit.setSelectionRange(edit.value.length, edit.value.length);
@@ -697,6 +743,7 @@
 
   async function start() {
     performance.mark("jadro");
+    pripravCteni();
     for (const id of pane) $(id).addEventListener("scroll", (e) => ukazStare(e.target, id));
     texty = JSON.parse(Module.ccall("k_start", "string", [], []));
     naplnTexty($("hlavni_form"));
