@@ -1,8 +1,9 @@
 // The full screen from a key to the updated terminal, at 200 × 60 with a 20 000-line command
 // log: a letter typed into the command line, and a command that walks to another room. The
-// screen goes to a file through ncurses as it would to a terminal; its growth is the bytes a
-// terminal would be sent.
+// screen goes to a file in memory through ncurses as it would to a terminal; its growth is the
+// bytes a terminal would be sent.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +30,10 @@ struct Hra200x60 {
         setenv("TERM", "xterm-256color", 1);
         setenv("LINES", "60", 1);
         setenv("COLUMNS", "200", 1);
-        ven = std::tmpfile();
+        // In memory: what is measured is the screen, not a disk.
+        const int fd = memfd_create("obrazovka", 0);
+        ven = fd >= 0 ? fdopen(fd, "w") : nullptr;
+        if (!ven) std::abort();
         dovnitr = std::fopen("/dev/null", "r");
         platno = kravalon::ncursesPlatno(ven, dovnitr);
         if (!platno) std::abort();

@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/text/znaky_terminalu.h"
 
@@ -178,26 +180,53 @@ public:
     int sirka() const override { return COLS; }
     int vyska() const override { return LINES; }
 
+    // Characters go to a picture of the screen here; `ukaz` hands the drawing library only the
+    // cells that differ from what it was given the last time, so that a row drawn again as it
+    // was costs a comparison, not a redraw.
     void pis(int y, int x, std::u32string_view text, Barva b) override {
-        if (y < 0 || y >= LINES || x >= COLS) return;
+        velikost();
+        if (y < 0 || y >= vyska_ || x >= sirka_) return;
         if (x < 0) {
             if (static_cast<std::size_t>(-x) >= text.size()) return;
             text.remove_prefix(static_cast<std::size_t>(-x));
             x = 0;
         }
-        const auto n = std::min(text.size(), static_cast<std::size_t>(COLS - x));
-        const auto i = static_cast<std::size_t>(b);
-        attr_set(barevne_ ? vzhledy[i].barevne : vzhledy[i].cernobile, barevne_ ? static_cast<short>(i) : 0, nullptr);
-        siroky_.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
-        // A control character never reaches the terminal: it would move the cursor or worse.
-        for (wchar_t& c : siroky_)
-            if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) c = L' ';
-        mvaddnwstr(y, x, siroky_.c_str(), static_cast<int>(n));
+        const auto n = std::min(text.size(), static_cast<std::size_t>(sirka_ - x));
+        const std::uint32_t role = static_cast<std::uint32_t>(b) << 24;
+        std::uint32_t* bunka = &zadni_[static_cast<std::size_t>(y) * static_cast<std::size_t>(sirka_) + static_cast<std::size_t>(x)];
+        for (std::size_t k = 0; k < n; ++k) {
+            char32_t c = text[k];
+            // A control character never reaches the terminal: it would move the cursor or worse.
+            if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c > 0x10FFFF) c = U' ';
+            bunka[k] = static_cast<std::uint32_t>(c) | role;
+        }
     }
 
     void kurzor(int y, int x) override { y_ = y, x_ = x; }
 
     void ukaz() override {
+        velikost();
+        const auto w = static_cast<std::size_t>(sirka_);
+        for (int y = 0; y < vyska_; ++y) {
+            std::uint32_t* z = &zadni_[static_cast<std::size_t>(y) * w];
+            std::uint32_t* p = &predni_[static_cast<std::size_t>(y) * w];
+            if (std::equal(z, z + w, p)) continue;
+            // The row from its first changed cell to its last, in runs of one role.
+            std::size_t od = 0, po = w;
+            while (z[od] == p[od]) ++od;
+            while (z[po - 1] == p[po - 1]) --po;
+            for (std::size_t k = od; k < po;) {
+                const std::uint32_t role = z[k] >> 24;
+                std::size_t konec = k;
+                siroky_.clear();
+                for (; konec < po && z[konec] >> 24 == role; ++konec) siroky_ += static_cast<wchar_t>(z[konec] & 0xFFFFFF);
+                attr_set(barevne_ ? vzhledy[role].barevne : vzhledy[role].cernobile,
+                         barevne_ ? static_cast<short>(role) : 0, nullptr);
+                mvaddnwstr(y, static_cast<int>(k), siroky_.c_str(), static_cast<int>(siroky_.size()));
+                k = konec;
+            }
+            std::copy(z + od, z + po, p + od);
+        }
         if (y_ >= 0) {
             curs_set(1);
             move(y_, x_);
@@ -337,6 +366,19 @@ private:
     bool barevne_ = false;
     int y_ = -1, x_ = 0;
     std::wstring siroky_;
+    // The screen as drawn (zadni_) and as last handed to the drawing library (predni_), a cell
+    // each: the character in the low 24 bits, its role above them.
+    int sirka_ = 0, vyska_ = 0;
+    std::vector<std::uint32_t> zadni_, predni_;
+
+    // A new size (a resize, or the first drawing): every cell is handed over anew.
+    void velikost() {
+        if (sirka_ == COLS && vyska_ == LINES) return;
+        sirka_ = COLS, vyska_ = LINES;
+        const auto n = static_cast<std::size_t>(sirka_) * static_cast<std::size_t>(vyska_);
+        zadni_.assign(n, U' ');
+        predni_.assign(n, UINT32_MAX);
+    }
 };
 
 }  // namespace

@@ -146,7 +146,7 @@ template <class F> void Obrazovka::volej(F&& f) {
     // An answer brings the log back to it.
     if (odpoved_ != SIZE_MAX) {
         logZpet_ = 0;
-        log_.sirka = -1;
+        log_.kreslit = true;
     }
 }
 
@@ -212,7 +212,7 @@ void Obrazovka::klavesa(const Klavesa& k) {
         // A command brings the log's newest line back into view.
         if (logZpet_ != 0) {
             logZpet_ = 0;
-            log_.sirka = -1;
+            log_.kreslit = true;
         }
         volej([&] { hra_.Edit1KeyPress(U'\r'); });
     } else if (k.druh == Klavesa::stranaNahoru || k.druh == Klavesa::stranaDolu) {
@@ -222,7 +222,7 @@ void Obrazovka::klavesa(const Klavesa& k) {
                                        : 0;
         logZpet_ = k.druh == Klavesa::stranaNahoru ? std::min(nejvic, logZpet_ + strana)
                                                    : logZpet_ - std::min(logZpet_, strana);
-        log_.sirka = -1;  // drawn again at the new place
+        log_.kreslit = true;  // drawn again at the new place
         odpoved_ = SIZE_MAX;
     } else if (k.druh == Klavesa::tabulator) {
         dalsiStrana();
@@ -384,7 +384,8 @@ void Obrazovka::kresliRadky(const Obdelnik& r, const std::vector<std::u32string>
 // first row only).
 void Obrazovka::kresliPane(Zalomeny& z, const Pane& p, const Obdelnik& r, Barva b, bool stred, bool odKonce) {
     if (r.h <= 0 || r.w <= 0) return;
-    if (!z.obnov(p, r.w) && !vse_) return;
+    if (!z.obnov(p, r.w) && !vse_ && !z.kreslit) return;
+    z.kreslit = false;
     const auto h = static_cast<std::size_t>(r.h);
     const std::size_t nejvic = z.rady.size() > h ? z.rady.size() - h : 0;
     const Obdelnik ram{r.y - 1, r.x - 1, r.h + 2, r.w + 2};

@@ -49,6 +49,7 @@ public:
         bool proza = false;  // the author's line breaks undone where the pane is narrower (odstavce)
         bool polozky = false;  // one item a line, centred, an item that wraps as one block
         std::size_t prvni = 0;  // the first row shown, in a pane that holds more than it shows
+        bool kreslit = false;   // drawn again (scrolled) though its rows did not change
         // True when the rows changed; lines appended since the last call are the only ones wrapped.
         bool obnov(const Pane& pane, int sirka);
     };
