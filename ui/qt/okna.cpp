@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <utility>
 #include <vector>
 #include <string_view>
@@ -123,6 +124,33 @@ Displej lzeOtevritOkno() {
 
 namespace {
 
+// Memory that runs out in any of the windows' event handlers (the core's own events show it
+// themselves) is the error box, as in the core, and the window goes on.
+class Aplikace : public QApplication {
+public:
+    using QApplication::QApplication;
+    Okna* okna = nullptr;
+
+    bool notify(QObject* cil, QEvent* udalost) override {
+        try {
+            return QApplication::notify(cil, udalost);
+        } catch (const std::bad_alloc&) {
+            if (okna && !hlasi_) {
+                hlasi_ = true;
+                try {
+                    okna->hlavni_form().chyba("Out of memory");
+                } catch (const std::bad_alloc&) {
+                }
+                hlasi_ = false;
+            }
+            return false;
+        }
+    }
+
+private:
+    bool hlasi_ = false;
+};
+
 // While Qt starts, its messages wait here: a platform plugin that cannot be loaded or cannot
 // reach its display ends the start in a fatal message, and then one line of ours says so
 // instead, and the game goes on as with no display at all.
@@ -172,7 +200,7 @@ int spustOkna(int& argc, char** argv) {
         using Nacti = int (*)();
         if (const auto nacti = reinterpret_cast<Nacti>(dlsym(fontconfig, "FcInit"))) pisma = std::thread(nacti);
     }
-    QApplication aplikace(argc, argv);
+    Aplikace aplikace(argc, argv);
     if (pisma.joinable()) pisma.join();
     if (fontconfig) dlclose(fontconfig);
     start.bezi = false;
@@ -192,6 +220,7 @@ int spustOkna(int& argc, char** argv) {
     if (!ikona.isNull()) QApplication::setWindowIcon(ikona);
     kravalon::PrvniVykresleni::hlidej(aplikace);
     Okna okna;
+    aplikace.okna = &okna;
     okna.hlavni_form().show();
     okna.hlavni_form().activateWindow();
     return QApplication::exec();
