@@ -33,6 +33,30 @@ Zasah& zasah() {
     return z;
 }
 
+Uloziste& uloziste() {
+    static Uloziste u;
+    return u;
+}
+
+// The kept slot's part of one save or load: begun on construction, ended on destruction.
+class SUlozistem {
+public:
+    explicit SUlozistem(bool ulozit) {
+        const Uloziste& u = uloziste();
+        if (!u.zacni) return;
+        if (const char* chyba = u.zacni(ulozit)) throw Chyba(chyba);
+        skonci_ = u.skonci;
+    }
+    ~SUlozistem() {
+        if (skonci_) skonci_();
+    }
+    SUlozistem(const SUlozistem&) = delete;
+    SUlozistem& operator=(const SUlozistem&) = delete;
+
+private:
+    void (*skonci_)() = nullptr;
+};
+
 std::chrono::milliseconds& cekani() {
     static std::chrono::milliseconds c{5000};
     return c;
@@ -336,6 +360,16 @@ void dokonci(const Slozka& slozka) {
     slozka.synchronizuj();
 }
 
+// The item file's 72 bytes: the records, little-endian.
+std::string predmetyBajty(const Pozice& pozice) {
+    std::string predmety(delkaPredmetu, '\0');
+    for (std::size_t i = 0; i < pocetZaznamu; ++i) {
+        const auto v = static_cast<std::uint32_t>(pozice.zaznamy[i]);
+        for (std::size_t b = 0; b < 4; ++b) predmety[4 * i + b] = static_cast<char>(v >> (8 * b));
+    }
+    return predmety;
+}
+
 std::string text(int cislo, bool nacitani, const Slozka& slozka) {
     switch (cislo) {
         case kratky: return "Read beyond end of file.";
@@ -364,9 +398,11 @@ std::string text(int cislo, bool nacitani, const Slozka& slozka) {
 }  // namespace
 
 Zasah nastavZasah(Zasah z) { return std::exchange(zasah(), std::move(z)); }
+Uloziste nastavUloziste(const Uloziste& u) { return std::exchange(uloziste(), u); }
 std::chrono::milliseconds nastavCekani(std::chrono::milliseconds c) { return std::exchange(cekani(), c); }
 
 void uloz(const std::string& cesta, const Pozice& pozice) {
+    const SUlozistem drzeno(true);
     Slozka slozka(cesta);
     try {
         slozka.zamkni(true);
@@ -375,11 +411,7 @@ void uloz(const std::string& cesta, const Pozice& pozice) {
         // A folder at a slot name: the renames below could not replace it.
         for (const char* f : {souborPredmetu, souborMistnosti}) slozka.odklidSlozku(f);
 
-        std::string predmety(delkaPredmetu, '\0');
-        for (std::size_t i = 0; i < pocetZaznamu; ++i) {
-            const auto v = static_cast<std::uint32_t>(pozice.zaznamy[i]);
-            for (std::size_t b = 0; b < 4; ++b) predmety[4 * i + b] = static_cast<char>(v >> (8 * b));
-        }
+        const std::string predmety = predmetyBajty(pozice);
         try {
             zapisCely(slozka, novePredmety, souborPredmetu, predmety);
             zapisCely(slozka, rozepsanaMistnost, souborMistnosti, pozice.mistnost);
@@ -397,9 +429,13 @@ void uloz(const std::string& cesta, const Pozice& pozice) {
     } catch (const Selhani& s) {
         throw Chyba(text(s.cislo, false, slozka));
     }
+    if (const auto zapis = uloziste().zapis) {
+        if (const char* chyba = zapis(predmetyBajty(pozice), pozice.mistnost)) throw Chyba(chyba);
+    }
 }
 
 Pozice nacti(const std::string& cesta) {
+    const SUlozistem drzeno(false);
     Slozka slozka(cesta);
     try {
         slozka.zamkni(false);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kravalon::saves {
 
@@ -64,6 +65,23 @@ void uloz(const std::string& slozka, const Pozice& pozice);
 // validated; a save file that is not a regular file (a folder, a FIFO, a device) is refused
 // with "File access denied." without waiting on it.
 Pozice nacti(const std::string& slozka);
+
+// --- A slot kept beyond its folder ------------------------------------------------------------
+// A front end that keeps the slot elsewhere too (the page: in the browser's storage, which the
+// site's tabs share) takes part in every save and load. Each hook answers null, or the text of
+// the error box that ends the save or load there.
+struct Uloziste {
+    // Before the first step of a save (`ulozit`) or a load: takes the lock that the instances
+    // share; for a load it also brings the folder's files up to what is kept now.
+    const char* (*zacni)(bool ulozit) = nullptr;
+    // After the last step of a save: the pair as it now lies in the folder, written through.
+    // Only once it is kept does the save succeed.
+    const char* (*zapis)(std::string_view predmety, std::string_view mistnost) = nullptr;
+    // After every save or load that `zacni` let begin, whatever came of it: lets the lock go.
+    void (*skonci)() = nullptr;
+};
+// Installs the hooks (empty ones: the folder is all there is); returns the previous ones.
+Uloziste nastavUloziste(const Uloziste& uloziste);
 
 // --- Test seam -----------------------------------------------------------------------------
 // Every file-system step of a save or a load first asks the hook; a nonzero answer makes the

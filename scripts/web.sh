@@ -125,6 +125,7 @@ run_tests() {
   (cd "$root" && "${node_run[@]}" "$out/wasm/web/napoveda_radky.js") >"$out/napoveda.txt"
   NODE_PATH="$out/npm/node_modules" node tests/web/stranka_test.js "$out/site" "$out/site-chybi" "$out/napoveda.txt" \
     "$out/popis_okna.json" || status=1
+  NODE_PATH="$out/npm/node_modules" node tests/web/slot_test.js "$out/site" || status=1
   return $status
 }
 

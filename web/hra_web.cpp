@@ -16,8 +16,10 @@
 
 #include "game/chyba.h"
 #include "game/hra.h"
+#include "game/mapa.h"
 #include "game/texty.h"
 #include "help/rtf.h"
+#include "saves/soubory.h"
 #include "web/json.h"
 #include "ui/historie.h"
 #include "ui/sledovani.h"
@@ -81,6 +83,13 @@ EM_ASYNC_JS(void, stranka_chyba, (const char* zmeny, const char* text), {
 EM_ASYNC_JS(void, stranka_vedlejsi, (const char* zmeny, const char* okno, const char* obsah), {
     await Module.kravalon.vedlejsi(UTF8ToString(zmeny), UTF8ToString(okno), UTF8ToString(obsah));
 });
+// The slot as the browser keeps it (okno.js): a lock across the site's tabs, the pair read into
+// the slot's folder, the pair written through. Each answers a code of the list below.
+EM_ASYNC_JS(int, stranka_slot_zacni, (int ulozit), { return await Module.kravalon.slotZacni(!!ulozit); });
+EM_ASYNC_JS(int, stranka_slot_zapis, (const char* o, int delkaO, const char* m, int delkaM), {
+    return await Module.kravalon.slotZapis(HEAPU8.slice(o, o + delkaO), HEAPU8.slice(m, m + delkaM));
+});
+EM_JS(void, stranka_slot_skonci, (), { Module.kravalon.slotSkonci(); });
 EM_JS(void, stranka_posledni, (const char* zmeny), { Module.kravalon.posledni(UTF8ToString(zmeny)); });
 EM_JS(void, stranka_otevri, (const char* okno), { Module.kravalon.otevri(UTF8ToString(okno)); });
 
@@ -88,7 +97,52 @@ namespace {
 
 class WebHost : public Host {
 public:
-    WebHost() : hra_(*this) {}
+    WebHost() : hra_(*this) {
+        saves::nastavUloziste({&WebHost::slotZacni, &WebHost::slotZapis, &WebHost::slotSkonci});
+    }
+
+    // What the browser's answers mean in the error box. Without storage the game plays on,
+    // and the player learns where the slot can still go.
+    static const char* textSlotu(int kod) {
+        switch (kod) {
+            case 0: return nullptr;
+            case 1: return "Disk full.";
+            case 2: return "File access denied.";
+            case 4:
+                return "Tento prohlížeč uložené hry neuchovává (úložiště je vypnuté nebo zakázané). "
+                       "Hru si můžeš stáhnout tlačítkem Stáhnout uloženou hru a příště ji zase nahrát.";
+            default: return "I/O error 5.";
+        }
+    }
+    static const char* slotZacni(bool ulozit) { return textSlotu(stranka_slot_zacni(ulozit ? 1 : 0)); }
+    static const char* slotZapis(std::string_view o, std::string_view m) {
+        return textSlotu(stranka_slot_zapis(o.data(), static_cast<int>(o.size()), m.data(), static_cast<int>(m.size())));
+    }
+    static void slotSkonci() { stranka_slot_skonci(); }
+
+    // A slot uploaded as two files, which the page has put into `slozka` read to the bounds a
+    // load reads to: checked as a load checks it, and a room code that names a room of the
+    // game, then saved through the save code, which keeps it. "" or the error box's text.
+    std::string nahraj(const std::string& slozka) {
+        saves::Pozice p;
+        try {
+            // The uploaded files are not the kept slot: read without its hooks.
+            const saves::Uloziste kept = saves::nastavUloziste({});
+            try {
+                p = saves::nacti(slozka);
+            } catch (...) {
+                saves::nastavUloziste(kept);
+                throw;
+            }
+            saves::nastavUloziste(kept);
+            if (!najdiMistnost(p.mistnost))
+                return "Soubor save_m neobsahuje místnost hry Kravalon: uložená hra zůstává, jak byla.";
+            saves::uloz(hra_.mista().ulozeni, p);
+        } catch (const saves::Chyba& e) {
+            return e.what();
+        }
+        return "";
+    }
 
     Hra& hra() { return hra_; }
 
@@ -235,6 +289,13 @@ EMSCRIPTEN_KEEPALIVE const char* k_start() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* k_zmeny() { return host->zmeny().c_str(); }
+
+// The two files of an upload, put by the page into `slozka`: "" when they are the slot now,
+// otherwise why not (the slot stays as it was).
+EMSCRIPTEN_KEEPALIVE const char* k_nahraj(const char* slozka) {
+    odpoved = host->nahraj(slozka);
+    return odpoved.c_str();
+}
 
 // The main window takes the focus: its first showing, or back from the final window.
 EMSCRIPTEN_KEEPALIVE const char* k_aktivace() {

@@ -466,6 +466,59 @@ TEST(Slot, AStrayFolderAtAnyNameOfTheSlotIsSteppedAround) {
     }
 }
 
+// A slot kept beyond its folder as well (the page's): its lock is taken before the first step
+// and let go after the last, whatever came of it; a save succeeds only once the kept copy has
+// the pair the folder has; a refusal there is the save's error box.
+std::vector<std::string> zKeptu;
+const char* kZacatku = nullptr;
+const char* kZapisu = nullptr;
+const char* keptZacni(bool ulozit) {
+    zKeptu.push_back(ulozit ? "begin save" : "begin load");
+    return kZacatku;
+}
+const char* keptZapis(std::string_view o, std::string_view m) {
+    zKeptu.push_back("write " + std::to_string(o.size()) + " " + std::string(m));
+    return kZapisu;
+}
+void keptSkonci() { zKeptu.push_back("end"); }
+
+TEST(Slot, AKeptSlotTakesPartInEverySaveAndLoad) {
+    DocasnaSlozka s;
+    const saves::Uloziste predchozi = saves::nastavUloziste({keptZacni, keptZapis, keptSkonci});
+    std::size_t kroku = 0;
+    Zasah z([&](const saves::Udalost&) {
+        ++kroku;
+        return 0;
+    });
+    const auto chyba = [&](auto&& f) {
+        zKeptu.clear();
+        kroku = 0;
+        try {
+            f();
+        } catch (const saves::Chyba& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(chyba([&] { saves::uloz(s.cesta(), stary); }), "");
+    EXPECT_EQ(zKeptu, (std::vector<std::string>{"begin save", "write 72 salmo", "end"}));
+    EXPECT_EQ(chyba([&] { EXPECT_EQ(saves::nacti(s.cesta()), stary); }), "");
+    EXPECT_EQ(zKeptu, (std::vector<std::string>{"begin load", "end"}));
+    // The kept copy refuses the pair: the box, the lock let go.
+    kZapisu = "Disk full.";
+    EXPECT_EQ(chyba([&] { saves::uloz(s.cesta(), novy); }), "Disk full.");
+    EXPECT_EQ(zKeptu, (std::vector<std::string>{"begin save", "write 72 sborovna", "end"}));
+    kZapisu = nullptr;
+    // Not begun: no step of the folder runs, and there is nothing to let go.
+    kZacatku = "File access denied.";
+    EXPECT_EQ(chyba([&] { saves::uloz(s.cesta(), treti); }), "File access denied.");
+    EXPECT_EQ(chyba([&] { saves::nacti(s.cesta()); }), "File access denied.");
+    EXPECT_EQ(zKeptu, (std::vector<std::string>{"begin load"}));
+    EXPECT_EQ(kroku, 0u);
+    kZacatku = nullptr;
+    saves::nastavUloziste(predchozi);
+}
+
 // --- Two instances on one slot -------------------------------------------------------------------
 
 // One byte at a time between the test and its child processes. A read gives up after a while

@@ -13,11 +13,17 @@ const typy = {
   ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json",
 };
 
-function server(slozka) {
+// With `stav`, the server counts the requests for each path in `stav.pocty` and, while
+// `stav.mlci` is set, accepts requests and never answers them.
+function server(slozka, stav) {
   slozka = path.resolve(slozka);
   return new Promise((hotovo) => {
     const s = http.createServer((req, res) => {
       const cesta = decodeURIComponent(new URL(req.url, "http://x").pathname);
+      if (stav) {
+        stav.pocty[cesta] = (stav.pocty[cesta] || 0) + 1;
+        if (stav.mlci) return;
+      }
       const soubor = path.join(slozka, cesta.endsWith("/") ? cesta + "index.html" : cesta);
       if (!soubor.startsWith(path.resolve(slozka))) { res.writeHead(403); res.end(); return; }
       fs.readFile(soubor, (chyba, data) => {
@@ -26,7 +32,8 @@ function server(slozka) {
         res.end(data);
       });
     });
-    s.listen(0, "127.0.0.1", () => hotovo({ url: `http://127.0.0.1:${s.address().port}/`, zavri: () => s.close() }));
+    s.listen(0, "127.0.0.1", () => hotovo({ url: `http://127.0.0.1:${s.address().port}/`,
+      zavri: () => { s.close(); if (s.closeAllConnections) s.closeAllConnections(); } }));
   });
 }
 

@@ -422,7 +422,7 @@ test("a save survives a reload; the slot goes out and comes in as the two files"
   fs.writeFileSync(path.join(nahrat, "save_m.sav"), "vchod\r\n");
   const vyber = await page.$("#soubory_slotu");
   await vyber.uploadFile(path.join(nahrat, "save_o.sav"), path.join(nahrat, "save_m.sav"));
-  await page.waitForFunction(() => /nahrána/.test(document.getElementById("nacitani").textContent));
+  await page.waitForFunction(() => /nahrána/.test(document.getElementById("oznameni").textContent));
   await page.reload();
   await pripraveno(page);
   await klavesa(page, "F3");

@@ -18,7 +18,6 @@
   const polozkaId = {};
   const altMenu = {};
   const SLOT = "/save";
-  let slotNacten = Promise.resolve();
 
   let texty = null;
   let bezi = false;          // an event of the core is running (perhaps waiting on a box)
@@ -135,28 +134,29 @@
 
   // --- Calls into the core --------------------------------------------------------------
 
-  // One event of the main window at a time: while one waits on a box, the window takes no other.
-  async function volej(funkce, typy, hodnoty) {
-    if (bezi || ukonceno || !kravalon.pripraveno) return false;
+  // One call into the core at a time: while one waits on a box or on the browser's storage,
+  // the window takes no other. Its answer, handed to `pak` before the next call may come, or
+  // null when none could run.
+  async function jadro(funkce, typy, hodnoty, pak) {
+    if (bezi || ukonceno || !kravalon.pripraveno) return null;
     bezi = true;
     try {
       const vysledek = await Module.ccall(funkce, "string", typy, hodnoty, { async: true });
-      vykresli(vysledek);
+      if (pak) pak(vysledek);
+      return vysledek;
     } finally {
       bezi = false;
       kravalon.udalosti++;
       prehrajFrontu();
     }
-    return true;
   }
+  // An event of the main window, and the window drawn after it.
+  const volej = async (funkce, typy, hodnoty) => (await jadro(funkce, typy, hodnoty, vykresli)) !== null;
 
   const prikaz = () => volej("k_prikaz", ["string"], [$("Edit1").value]);
   async function menu(polozka) {
     zavriNabidky();
-    const ulozit = polozka === 2;
-    if (polozka === 1 || ulozit) await slotNacten;
-    const provedeno = await volej("k_menu", ["number", "string"], [polozka, $("Edit1").value]);
-    if (provedeno && ulozit) await zapisSlot();
+    await volej("k_menu", ["number", "string"], [polozka, $("Edit1").value]);
     if (!ukonceno && !otevrenyModal()) $("Edit1").focus(bezPosunu);
   }
   const aktivace = () => volej("k_aktivace", [], []);
@@ -510,26 +510,177 @@
     }
   }
 
-  // --- The save slot as files -----------------------------------------------------------
+  // --- The save slot as the browser keeps it --------------------------------------------
 
-  function zapisSlot() {
-    return new Promise((hotovo) => FS.syncfs(false, (chyba) => {
-      if (chyba) console.error("IndexedDB", chyba);
-      hotovo();
-    }));
-  }
+  // The two files are kept in IndexedDB, in the database the page has always kept them in (a
+  // record per file, by its path), and always written together in one transaction, so that
+  // the pair is whole whatever happens; the slot's folder in the game's file system is their
+  // copy for the save or load that runs. The core's save and load (saves/soubory.cpp) call
+  // the three functions below: a lock across the site's tabs from before the first step to
+  // after the last, the kept pair read into the folder before a load, the saved pair written
+  // through before the save may say so. Their answers: 0, or what failed (hra_web.cpp words it):
+  // 1 the storage is full, 2 it is refused, 3 any other failure, 4 this browser keeps nothing.
+  const DATABAZE = SLOT, SKLAD = "FILE_DATA", VERZE_DATABAZE = 21;
+  const SOUBORY_SLOTU = ["save_o.sav", "save_m.sav"];
+  // No step of the browser's storage may hang a save: what has not ended by then has failed.
+  const LIMIT_ULOZISTE = 10000;
+  let databaze = null;  // a promise of the database, or of null where the browser keeps nothing
 
-  async function stahni() {
-    await slotNacten;
-    const soubory = ["save_o.sav", "save_m.sav"];
-    for (const s of soubory) {
-      if (!FS.analyzePath(SLOT + "/" + s).exists) {
-        kravalon.chyba(null, "Uložená hra zatím není: nejprve hru ulož (F2).");
+  function otevriDatabazi() {
+    if (databaze) return databaze;
+    databaze = new Promise((hotovo) => {
+      let idb = null;
+      try { idb = window.indexedDB; } catch (e) { idb = null; }
+      if (!idb) { hotovo(null); return; }
+      let r;
+      const casovac = setTimeout(() => hotovo(null), LIMIT_ULOZISTE);
+      const konec = (db) => { clearTimeout(casovac); hotovo(db); };
+      try {
+        r = idb.open(DATABAZE, VERZE_DATABAZE);
+      } catch (e) {
+        konec(null);
         return;
       }
+      r.onupgradeneeded = () => {
+        const db = r.result;
+        const sklad = db.objectStoreNames.contains(SKLAD) ? r.transaction.objectStore(SKLAD) : db.createObjectStore(SKLAD);
+        if (!sklad.indexNames.contains("timestamp")) sklad.createIndex("timestamp", "timestamp", { unique: false });
+      };
+      r.onsuccess = () => konec(r.result);
+      r.onerror = () => konec(null);
+    });
+    return databaze;
+  }
+
+  function kodChyby(e) {
+    const jmeno = e && e.name;
+    if (jmeno === "QuotaExceededError") return 1;
+    if (jmeno === "SecurityError" || jmeno === "NotAllowedError" || jmeno === "InvalidStateError") return 2;
+    return 3;
+  }
+
+  // One transaction over the files' store, settled once it has ended one way or the other.
+  function transakce(db, druh, prace) {
+    return new Promise((hotovo) => {
+      let t = null, hotovoUz = false;
+      const konec = (kod, data) => {
+        if (hotovoUz) return;
+        hotovoUz = true;
+        clearTimeout(casovac);
+        hotovo({ kod, data });
+      };
+      const casovac = setTimeout(() => {
+        try { if (t) t.abort(); } catch (e) { /* ended meanwhile */ }
+        konec(3);
+      }, LIMIT_ULOZISTE);
+      try {
+        t = db.transaction([SKLAD], druh);
+        const data = prace(t.objectStore(SKLAD));
+        t.oncomplete = () => konec(0, data);
+        t.onabort = () => konec(kodChyby(t.error));
+      } catch (e) {
+        try { if (t) t.abort(); } catch (e2) { /* not begun */ }
+        konec(kodChyby(e));
+      }
+    });
+  }
+
+  function ctiSlot(sklad) {
+    const obsah = {};
+    for (const s of SOUBORY_SLOTU) {
+      const r = sklad.get(DATABAZE + "/" + s);
+      r.onsuccess = () => { obsah[s] = r.result ? r.result.contents : null; };
     }
-    for (const s of soubory) {
-      const url = URL.createObjectURL(new Blob([FS.readFile(SLOT + "/" + s)], { type: "application/octet-stream" }));
+    return obsah;
+  }
+
+  // The lock of the slot across the site's tabs: shared by loads, one save alone. Not had
+  // within a few seconds, it is refused, as a slot another instance holds on the desktop.
+  let pustZamek = null;
+  function zamkni(sdilene) {
+    if (!navigator.locks) return Promise.resolve(0);
+    return new Promise((hotovo) => {
+      const prerus = new AbortController();
+      const casovac = setTimeout(() => prerus.abort(), 5000);
+      navigator.locks.request("kravalon-slot", { mode: sdilene ? "shared" : "exclusive", signal: prerus.signal }, () => {
+        clearTimeout(casovac);
+        return new Promise((pust) => { pustZamek = pust; hotovo(0); });
+      }).catch(() => { clearTimeout(casovac); hotovo(2); });
+    });
+  }
+  function odemkni() {
+    const pust = pustZamek;
+    pustZamek = null;
+    if (pust) pust();
+  }
+
+  // The slot's folder as the kept pair says, nothing else in it.
+  function doSlozky(obsah) {
+    for (const jmeno of FS.readdir(SLOT)) {
+      if (jmeno !== "." && jmeno !== "..") FS.unlink(SLOT + "/" + jmeno);
+    }
+    for (const s of SOUBORY_SLOTU) if (obsah[s]) FS.writeFile(SLOT + "/" + s, obsah[s]);
+  }
+  const veSlozce = () => SOUBORY_SLOTU.every((s) => FS.analyzePath(SLOT + "/" + s).exists);
+
+  kravalon.slotZacni = async (ulozit) => {
+    const zamek = await zamkni(!ulozit);
+    if (zamek) return zamek;
+    if (ulozit) return 0;
+    // A load reads the slot as it is kept now, whatever another tab saved meanwhile.
+    const db = await otevriDatabazi();
+    let kod = 0;
+    if (!db) {
+      kod = veSlozce() ? 0 : 4;  // without storage, only a slot uploaded in this visit
+    } else {
+      const r = await transakce(db, "readonly", ctiSlot);
+      kod = r.kod;
+      if (!kod) doSlozky(r.data);
+    }
+    if (kod) odemkni();
+    return kod;
+  };
+  kravalon.slotZapis = async (o, m) => {
+    const db = await otevriDatabazi();
+    if (!db) return 4;
+    const r = await transakce(db, "readwrite", (sklad) => {
+      const cas = new Date();
+      sklad.put({ timestamp: cas, mode: 33206, contents: o }, DATABAZE + "/save_o.sav");
+      sklad.put({ timestamp: cas, mode: 33206, contents: m }, DATABAZE + "/save_m.sav");
+    });
+    return r.kod;
+  };
+  kravalon.slotSkonci = odemkni;
+
+  // A notice of the page inside the window, until the player's next action.
+  function oznam(text) {
+    const el = $("oznameni");
+    el.textContent = text;
+    el.hidden = false;
+    const skryj = () => {
+      el.hidden = true;
+      for (const u of ["keydown", "pointerdown"]) document.removeEventListener(u, skryj, true);
+    };
+    setTimeout(() => { for (const u of ["keydown", "pointerdown"]) document.addEventListener(u, skryj, true); }, 0);
+  }
+
+  // The slot as the two files, as they are kept now.
+  async function stahni() {
+    if (bezi) return;
+    const kod = await kravalon.slotZacni(false);
+    if (kod && kod !== 4) {
+      await kravalon.chyba(null, ["", "Disk full.", "File access denied.", "I/O error 5."][kod]);
+      return;
+    }
+    if (kod === 4 || !veSlozce()) {
+      if (!kod) odemkni();
+      await kravalon.chyba(null, "Uložená hra zatím není: nejprve hru ulož (F2).");
+      return;
+    }
+    const obsah = SOUBORY_SLOTU.map((s) => FS.readFile(SLOT + "/" + s));
+    odemkni();
+    SOUBORY_SLOTU.forEach((s, i) => {
+      const url = URL.createObjectURL(new Blob([obsah[i]], { type: "application/octet-stream" }));
       const a = document.createElement("a");
       a.href = url;
       a.download = s;
@@ -537,27 +688,35 @@
       a.click();
       a.remove();
       setTimeout(() => URL.revokeObjectURL(url), 1000);
-    }
+    });
   }
 
+  // Two files uploaded as the slot: through the core, which reads them as a load does (the
+  // first 72 bytes of the item file, the room code within the first 64 bytes of the other)
+  // and saves them with the save's own steps; an invalid pair leaves the slot as it was. The
+  // browser names a second download "save_o (1).sav": a name beginning save_o or save_m is
+  // enough, and two files whose names say nothing are told apart by their sizes.
   async function nahraj(seznam) {
-    await slotNacten;
-    const podleJmena = {};
-    for (const f of seznam) podleJmena[f.name.toLowerCase()] = f;
-    const o = podleJmena["save_o.sav"], m = podleJmena["save_m.sav"];
-    if (!o || !m) {
+    const podle = (zacatek) => seznam.filter((f) => f.name.toLowerCase().startsWith(zacatek));
+    let o = podle("save_o"), m = podle("save_m");
+    if ((o.length !== 1 || m.length !== 1) && seznam.length === 2 && (seznam[0].size >= 72) !== (seznam[1].size >= 72)) {
+      const [a, b] = seznam[0].size >= 72 ? seznam : [seznam[1], seznam[0]];
+      o = [a];
+      m = [b];
+    }
+    if (o.length !== 1 || m.length !== 1) {
       await kravalon.chyba(null, "Vyber oba soubory uložené hry: save_o.sav a save_m.sav.");
       return;
     }
-    const [bo, bm] = await Promise.all([o.arrayBuffer(), m.arrayBuffer()]);
-    // The two files become the slot as a pair: nothing of an earlier save stays beside them.
-    for (const jmeno of FS.readdir(SLOT)) {
-      if (jmeno !== "." && jmeno !== "..") FS.unlink(SLOT + "/" + jmeno);
-    }
-    FS.writeFile(SLOT + "/save_o.sav", new Uint8Array(bo));
-    FS.writeFile(SLOT + "/save_m.sav", new Uint8Array(bm));
-    await zapisSlot();
-    $("nacitani").textContent = "Uložená hra nahrána; načteš ji v menu Akce (F3).";
+    const [bo, bm] = await Promise.all([o[0].slice(0, 72).arrayBuffer(), m[0].slice(0, 64).arrayBuffer()]);
+    const slozka = "/nahrano";
+    if (!FS.analyzePath(slozka).exists) FS.mkdir(slozka);
+    FS.writeFile(slozka + "/save_o.sav", new Uint8Array(bo));
+    FS.writeFile(slozka + "/save_m.sav", new Uint8Array(bm));
+    const chyba = await jadro("k_nahraj", ["string"], [slozka + "/"]);
+    if (chyba === null) return;  // the window was busy: nothing taken
+    if (chyba) await kravalon.chyba(null, chyba);
+    else oznam("Uložená hra nahrána; načteš ji v menu Akce (F3).");
   }
 
   function pripravSlot() {
@@ -764,24 +923,19 @@
     performance.mark("prvni-pane");
     kravalon.start = performance.now();
     prehrajFrontu();
-    // The later windows' texts and pictures come after the first panes.
+    // The later windows' texts and pictures come after the first panes. On the first visit
+    // the pictures wait (a moment at most) for the offline copy, which fetches them, so that
+    // no file is fetched twice.
     for (const okno of document.querySelectorAll(".vedlejsi")) naplnTexty(okno);
+    await Promise.race([offline, new Promise((r) => setTimeout(r, 2000))]);
     for (const el of document.querySelectorAll("[data-obrazek]")) el.src = texty.obrazky[el.dataset.obrazek];
     $("Image1").src = texty.obrazky.znak;
   }
 
   window.Module = {
     kravalon,
-    // The slot comes from IndexedDB while the window is drawn: only loading, saving and the
-    // slot's files wait for it.
-    preRun: [() => {
-      FS.mkdir(SLOT);
-      FS.mount(IDBFS, {}, SLOT);
-      slotNacten = new Promise((hotovo) => FS.syncfs(true, (chyba) => {
-        if (chyba) console.error("IndexedDB", chyba);
-        hotovo();
-      }));
-    }],
+    // The slot's folder: a load fills it from the browser's storage, a save writes through.
+    preRun: [() => { FS.mkdir(SLOT); }],
     // The module compiled while the page was parsed (index.html); on its own if that failed.
     instantiateWasm: (imports, hotovo) => {
       const zvlast = () => fetch("kravalon.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
@@ -795,8 +949,15 @@
     printErr: (t) => console.error(t),
   };
   // Served over http(s), the site stays playable offline after the first visit.
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
-    navigator.serviceWorker.register("sw.js").catch((e) => console.error("service worker", e));
+  // `offline` settles once the page is served by the service worker (or never will be).
+  let offline = Promise.resolve();
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    const sw = navigator.serviceWorker;
+    offline = sw.register("sw.js")
+      .then(() => sw.ready)
+      .then(() => sw.controller || new Promise((r) => sw.addEventListener("controllerchange", r, { once: true })))
+      .catch((e) => console.error("service worker", e));
+  }
   // Keys wait from the first moment; the window is drawn at its size once, before the core is ready.
   document.addEventListener("keydown", zaradKlavesu, true);
   window.addEventListener("resize", meritko);
