@@ -124,26 +124,22 @@ def prvni_vykresleni(prikaz, env):
 
 
 def window():
-    displej = ":57"
-    xvfb = subprocess.Popen(["Xvfb", displej, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        time.sleep(1.5)
-        env = dict(os.environ, DISPLAY=displej, KRAVALON_BENCH_FIRST_PAINT="1",
-                   XDG_RUNTIME_DIR=tempfile.mkdtemp())
-        env.pop("QT_QPA_PLATFORM", None)
-        hra, okno = [os.path.join(B, "kravalon")], [os.path.join(B, "okno_min")]
-        for _ in range(3):
-            prvni_vykresleni(hra, env)
-            prvni_vykresleni(okno, env)
-        a, b = [], []
-        for _ in range(30):
-            a.append(prvni_vykresleni(hra, env))
-            b.append(prvni_vykresleni(okno, env))
-        rss_a, rss_b = pamet(hra, env=env), pamet(okno, env=env)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+    # scripts/bench.sh starts the virtual screen (start_xvfb in scripts/lib.sh).
+    displej = os.environ.get("DISPLAY")
+    if not displej:
+        raise RuntimeError("no DISPLAY: run through scripts/bench.sh, which starts Xvfb")
+    env = dict(os.environ, DISPLAY=displej, KRAVALON_BENCH_FIRST_PAINT="1",
+               XDG_RUNTIME_DIR=tempfile.mkdtemp())
+    env.pop("QT_QPA_PLATFORM", None)
+    hra, okno = [os.path.join(B, "kravalon")], [os.path.join(B, "okno_min")]
+    for _ in range(3):
+        prvni_vykresleni(hra, env)
+        prvni_vykresleni(okno, env)
+    a, b = [], []
+    for _ in range(30):
+        a.append(prvni_vykresleni(hra, env))
+        b.append(prvni_vykresleni(okno, env))
+    rss_a, rss_b = pamet(hra, env=env), pamet(okno, env=env)
     ta, tb = median(a), median(b)
     pary = median([x / y for x, y in zip(a, b)])
     print("### Window: process start to first paint under Xvfb (median of 30 runs in turn)\n")

@@ -6,20 +6,19 @@
 # scripts/screenshot.sh install them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 kravalon=${KRAVALON:-build/kravalon}
 [ -x "$kravalon" ] || { echo "build $kravalon first" >&2; exit 1; }
 if [ -z "${KRAVALON_ATSPI_BUS:-}" ]; then
   KRAVALON_ATSPI_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-export DISPLAY=:63
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 log=$(mktemp)
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -f "$log"; }
 trap cleanup EXIT
-Xvfb :63 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-sleep 1
+start_xvfb && pids+=("$XVFB_PID")
 openbox >/dev/null 2>&1 & pids+=($!)
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & pids+=($!)
 sleep 1

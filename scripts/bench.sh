@@ -11,4 +11,7 @@ packages=(frotz open-adventure inform6-compiler inform6-library hyperfine xvfb x
 install_packages "${packages[@]}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVALON_TESTS=OFF >/dev/null
 cmake --build build-bench --target bench_game kravalon okno_min bench_okno
+# The window's figures are measured on a virtual screen of their own.
+start_xvfb 1280x1024x24
+trap 'kill "$XVFB_PID"' EXIT
 python3 bench/mereni.py "$@"

@@ -11,13 +11,11 @@ out=${1:-docs/screenshot.png}
 
 install_packages xvfb openbox imagemagick xdotool
 
-export DISPLAY=:99
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
-Xvfb :99 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb && pids+=("$XVFB_PID")
 openbox >/dev/null 2>&1 & pids+=($!)
 sleep 1
 "$kravalon" >/dev/null 2>&1 & pids+=($!)
