@@ -14,9 +14,9 @@ set(kravalon_testy_hry
   game/soubory_hry_test.cpp
   game/spine_test.cpp
   game/text_test.cpp
+  game/ulozeni_test.cpp
   game/zkoumej_test.cpp
-  saves/soubory_test.cpp
-  saves/ulozeni_test.cpp
 )
 set(kravalon_testy_zakladu base/soubor_test.cpp base/text_test.cpp)
+set(kravalon_testy_ulozeni saves/soubory_test.cpp)
 set(kravalon_testy_napovedy help/rtf_test.cpp)

@@ -13,7 +13,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "tests/ui/program.h"
+#include "tests/ui/qt/program.h"
 #include "ui/qt/posledni_form.h"
 
 namespace {

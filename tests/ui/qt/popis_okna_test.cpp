@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "program.h"
+#include "tests/ui/qt/program.h"
 #include "ui/popis_okna.h"
 #include "ui/qt/hlavni_form.h"
 #include "ui/qt/napoveda_form.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "tests/ui/program.h"
+#include "tests/ui/qt/program.h"
 
 namespace {
 

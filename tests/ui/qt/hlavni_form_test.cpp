@@ -25,7 +25,7 @@
 #include "ui/qt/hlavni_form.h"
 #include "ui/qt/okna.h"
 #include "ui/qt/posledni_form.h"
-#include "tests/ui/program.h"
+#include "tests/ui/qt/program.h"
 
 namespace {
 
