@@ -230,6 +230,7 @@
     return new Promise((hotovo) => {
       const ostatni = [$("hlavni_form"), $("posledni_form"), $("slot"), $("nastaveni"), $("vic")];
       for (const el of ostatni) el.inert = true;
+      naplnOkno(okno, true);
       okno.hidden = false;
       usadOkna();
       const zavri = () => {
@@ -283,6 +284,7 @@
   kravalon.posledni = (zmeny) => {
     vykresli(zmeny);
     const okno = $("posledni_form");
+    naplnOkno(okno, true);
     okno.hidden = false;
     okno.scrollIntoView({ block: "nearest" });
     okno.querySelector(".zavrit").focus(bezPosunu);
@@ -906,6 +908,7 @@
     for (const id of pane) $(id).addEventListener("scroll", (e) => ukazStare(e.target, id));
     texty = JSON.parse(Module.ccall("k_start", "string", [], []));
     naplnTexty($("hlavni_form"));
+    if (!$("Image1").src.endsWith(texty.obrazky.znak)) $("Image1").src = texty.obrazky.znak;  // drawn by the page at once
     naplnPrikazy();
     pripravMenu();
     pripravKlavesy();
@@ -923,13 +926,24 @@
     performance.mark("prvni-pane");
     kravalon.start = performance.now();
     prehrajFrontu();
-    // The later windows' texts and pictures come after the first panes. On the first visit
-    // the pictures wait (a moment at most) for the offline copy, which fetches them, so that
-    // no file is fetched twice.
-    for (const okno of document.querySelectorAll(".vedlejsi")) naplnTexty(okno);
+    // The later windows' texts come in a task of their own once the first panes are drawn, or
+    // when a window opens before that. On the first visit their pictures wait (a moment at
+    // most) for the offline copy, which fetches them, so that no file is fetched twice.
+    setTimeout(() => { for (const okno of document.querySelectorAll(".vedlejsi")) naplnOkno(okno, false); }, 0);
     await Promise.race([offline, new Promise((r) => setTimeout(r, 2000))]);
     for (const el of document.querySelectorAll("[data-obrazek]")) el.src = texty.obrazky[el.dataset.obrazek];
-    $("Image1").src = texty.obrazky.znak;
+  }
+
+  // A side window's texts, and its pictures when it opens before they came.
+  function naplnOkno(okno, sObrazky) {
+    if (sObrazky) {
+      for (const el of okno.querySelectorAll("[data-obrazek]")) {
+        if (!el.getAttribute("src")) el.src = texty.obrazky[el.dataset.obrazek];
+      }
+    }
+    if (okno.dataset.naplneno) return;
+    okno.dataset.naplneno = "1";
+    naplnTexty(okno);
   }
 
   window.Module = {
