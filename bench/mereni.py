@@ -2,10 +2,11 @@
 """Runs the measurements of docs/quality.md and prints them as Markdown tables.
 
 Called by scripts/bench.sh after the build (folder build-bench); run from the source root.
-    python3 bench/mereni.py [core] [terminal] [window] [commands]     (all when none is named)
+    python3 bench/mereni.py [core] [terminal] [advent] [window] [commands]   (all when none is named)
 Whole-process times come from hyperfine (median of the runs, commands in turn), peak memory
 from /usr/bin/time (maximum resident set, median of the runs), the core's costs from Google
-Benchmark (median of interleaved repetitions).
+Benchmark (median of interleaved repetitions); "advent" pairs the terminal with Debian's advent
+run by run and counts instructions with valgrind's callgrind.
 """
 import json
 import os
@@ -106,6 +107,68 @@ def terminal():
           f"peak RSS {rss[0] / rss[3]:.2f}×\n")
 
 
+def beh_v_parech(a, b, vstup_a, vstup_b, par):
+    """Wall seconds of each run of a and b started in turn (A B, then B A, ...), each with its
+    input file; the children are started with posix_spawn so that the driver's size does not
+    weigh on them."""
+    def beh(prikaz, vstup):
+        with open(vstup, "rb") as f, open(os.devnull, "wb") as null:
+            t0 = time.perf_counter()
+            pid = os.posix_spawn(prikaz[0], prikaz, os.environ, file_actions=[
+                (os.POSIX_SPAWN_DUP2, f.fileno(), 0), (os.POSIX_SPAWN_DUP2, null.fileno(), 1),
+                (os.POSIX_SPAWN_DUP2, null.fileno(), 2)])
+            os.waitpid(pid, 0)
+            return time.perf_counter() - t0
+    for _ in range(20):
+        beh(a, vstup_a), beh(b, vstup_b)
+    ta, tb = [], []
+    for i in range(par):
+        if i % 2:
+            tb.append(beh(b, vstup_b)), ta.append(beh(a, vstup_a))
+        else:
+            ta.append(beh(a, vstup_a)), tb.append(beh(b, vstup_b))
+    return ta, tb
+
+
+def instrukce(prikaz, vstup):
+    """Instructions the whole process executes, the dynamic loader included (callgrind)."""
+    r = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + prikaz,
+                       stdin=open(vstup, "rb"), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    for radek in r.stderr.splitlines():
+        if "Collected :" in radek:
+            return int(radek.split(":")[1])
+    raise RuntimeError("callgrind gave no count for " + " ".join(prikaz))
+
+
+def advent():
+    """The terminal front end against Debian's advent: the start (empty input) and 100 commands,
+    in 400 pairs each, the per-command cost as the difference of the two, instructions, peak RSS."""
+    hra = [os.path.join(B, "kravalon"), "--text"]
+    adv = ["/usr/games/advent"]
+    # Both on one processor, so that a busy machine moving them between processors weighs on
+    # each pair alike.
+    vsechny = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, {max(vsechny)})
+    print("### Terminal front end against advent: start and 100 commands, paired runs\n")
+    print("| input | kravalon ms | advent ms | wall, median of pair ratios | instructions kravalon | "
+          "instructions advent | ratio | peak RSS KiB kravalon | advent | ratio |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    vysledky = {}
+    for nazev, vh, va in (("empty (the start)", os.devnull, os.devnull),
+                          ("100 commands", "bench/hra100.in", "bench/advent100.in")):
+        ta, tb = beh_v_parech(hra, adv, vh, va, 400)
+        ia, ib = instrukce(hra, vh), instrukce(adv, va)
+        ma, mb = pamet(hra, vh, behu=9), pamet(adv, va, behu=9)
+        vysledky[nazev] = (median(ta), median(tb), ia, ib)
+        print(f"| {nazev} | {median(ta) * 1000:.2f} | {median(tb) * 1000:.2f} | "
+              f"{median([x / y for x, y in zip(ta, tb)]):.2f} | {ia} | {ib} | {ia / ib:.2f} | {ma} | {mb} | {ma / mb:.2f} |")
+    os.sched_setaffinity(0, vsechny)
+    (a0, b0, ia0, ib0), (a1, b1, ia1, ib1) = vysledky["empty (the start)"], vysledky["100 commands"]
+    print(f"\nper command (100 commands less the start): kravalon {(a1 - a0) * 1e4:.1f} µs and "
+          f"{(ia1 - ia0) / 100:.0f} instructions, advent {(b1 - b0) * 1e4:.1f} µs and {(ib1 - ib0) / 100:.0f} "
+          f"instructions\n")
+
+
 def prvni_vykresleni(prikaz, env):
     """Seconds from starting the process to its "first paint" line."""
     t0 = time.perf_counter()
@@ -169,9 +232,9 @@ def prikazy_okna():
 
 def main():
     os.makedirs(VYSLEDKY, exist_ok=True)
-    casti = sys.argv[1:] or ["core", "terminal", "window", "commands"]
+    casti = sys.argv[1:] or ["core", "terminal", "advent", "window", "commands"]
     for c in casti:
-        {"core": core, "terminal": terminal, "window": window, "commands": prikazy_okna}[c]()
+        {"core": core, "terminal": terminal, "advent": advent, "window": window, "commands": prikazy_okna}[c]()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "ui/text/terminal.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -40,8 +41,15 @@ std::string_view bezRidicich(std::string_view radek, std::string& misto) {
                (c == 0xC2 && i + 1 < radek.size() && static_cast<unsigned char>(radek[i + 1]) >= 0x80 &&
                 static_cast<unsigned char>(radek[i + 1]) < 0xA0);
     };
+    // Most lines hold none: a byte that may begin one is looked for first, one table lookup each.
+    static constexpr auto muze = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x20; ++c) t[c] = c != '\t';
+        t[0x7F] = t[0xC2] = true;
+        return t;
+    }();
     std::size_t i = 0;
-    while (i < radek.size() && !ridici(i)) ++i;
+    while (i < radek.size() && !(muze[static_cast<unsigned char>(radek[i])] && ridici(i))) ++i;
     if (i == radek.size()) return radek;
     misto.assign(radek.substr(0, i));
     for (; i < radek.size(); ++i) {
@@ -127,7 +135,9 @@ void Terminal::vypis(std::string_view radek, bool odsazeny) {
     const int w = sirka_ ? sirka_() : 0;
     const std::string_view odsazeni = odsazeny ? "  " : "";
     if (w <= static_cast<int>(odsazeni.size()) + 1) {
-        out_ << odsazeni << radek << '\n';
+        // One write for the line: each insertion into the stream costs as much again.
+        radek_.assign(odsazeni).append(radek).push_back('\n');
+        out_.write(radek_.data(), static_cast<std::streamsize>(radek_.size()));
         return;
     }
     for (const std::u32string& r : zalom(znaky(radek), w - static_cast<int>(odsazeni.size())))

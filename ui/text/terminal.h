@@ -62,6 +62,7 @@ private:
     std::array<Sledovani, 5> vypsano_{Sledovani(true), Sledovani(true), Sledovani(true), Sledovani(true),
                                       Sledovani(true)};
     int (*sirka_)() = nullptr;
+    std::string radek_;  // the line being written, kept for its memory
     SouboryHry soubory_;
     std::optional<Denik> rozehrana_;  // the last run's game, while it is offered
     bool chybaSouboru_ = false;
