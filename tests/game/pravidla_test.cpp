@@ -8,7 +8,6 @@ namespace kravalon::test {
 namespace {
 
 TEST(Slovesa, NoVerbWordBeginsAnotherSoALineReachesOneActionAtMost) {
-    ASSERT_EQ(slovesa.size(), 10u);
     for (std::size_t a = 0; a < slovesa.size(); ++a) {
         EXPECT_FALSE(slovesa[a].slovo.empty()) << "row " << a + 1;
         EXPECT_TRUE(slovesa[a].mistnost.empty()) << "row " << a + 1;

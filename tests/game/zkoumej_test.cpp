@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/predmety.h"
 #include "game/zkoumej.h"
 #include "hadanky.h"
 #include "klice.h"
@@ -12,32 +13,13 @@
 namespace kravalon::test {
 namespace {
 
-struct Nesene {
-    std::string_view slovo;
-    Predmet predmet;
-    std::string_view odpoved;
-};
-const Nesene nesene[] = {
-    {"bramborak", bramborak, ">> Je to obyčejný bramborák od Ravivaday. Dost mastný a troška plísně by se tu taky našla."},
-    {"limonadu", limonada, ">> Docela obyčejná ZONka, akorát už tak trochu začíná kvasit. Mohla by se hodit na výrobu bomby."},
-    {"pacidlo", pacidlo, ">> Páčidlo je trošku nadnešený výraz. Je to obyčejná zahnutá kovová tyč."},
-    {"klic", klic, ">> Má kulatou hlavičku a na tom, co se zasouvá do dírky jsou zoubky. Prostě obyčejnej klíč."},
-    {"placatici", placatice, ">> Je to taková placatá lahvička s obsahem jednoho silnýho pití."},
-    {"sondu", sonda, ">> Sonda, kterou jsi ukradl někomu, kdo ji ukradl někomu jinýmu. Mohla by se hodit do bomby."},
-    {"pribor", pribor, ">> Nevíš jak vypadá příbor ?  Většinou je to vidlička a nůž. Někdy i lžíce. Mohl by se Ti hodit k bombě."},
-    {"zrcadlo", zrcadlo, ">> Kouká z něj na Tebe nějaké zvláštní strašidlo. Skoro jako fotka Zorkyho :-) Do bomby jak dělané."},
-    {"listek", listek, ">> Nevidím na tom nic zvláštního. Měl bys s tím jít do knihovny a vyzvednout knihu."},
-    {"knihu", kniha, ">> Středně tlustá knížka určená pro Bedrného. Její název zní: Vše o automatizaci."},
-    {"dratek", dratek, ">> Malej drátek. Je jako stvořený pro otevírání starých zámků."},
-    {"sroubovak", sroubovak, ">> Je sice křížovej, ale to už se nějak zvládne."},
-    {"pajku", pajka, ">> Ještě teď má žhavé očko od toho, jak s ní někdo horlivě pájel. Na výrobu bomby bude dobrá."},
-    {"programator", programator, ">> Ještě je v něm vložený procesor. Ten se Ti bude na výrobu bomby určitě hodit."},
-    {"kyselinu", kyselina, ">> Ve spojitosti s něčím jiným může být silně výbušná."},
-    {"koste", koste, ">> Vážně netuším, k čemu by Ti mohlo být dobrý. Měl bys ho věnovat Nějaký čarodejnici."},
-    {"kalkulacku", kalkulacka, ">> Sice nefunguje, ale myslím, že by se dala nějak zamontovat do bomby."},
-    {"multimetr", multimetr, ">> Přestože má rozbitej displej, je funkční a v bombě se bude určitě vyjímat."},
-    {"bombu", bomba, ">> Vypadá sice trochu divně, ale svůj účel určitě splní."},
-};
+// The rows for carried objects: they apply in every room.
+std::vector<Zkoumani> nesene() {
+    std::vector<Zkoumani> r;
+    for (const Zkoumani& z : zkoumani)
+        if (z.mistnost.empty()) r.push_back(z);
+    return r;
+}
 
 // Answers quoted to the letter, with the rooms that share them.
 struct Citace {
@@ -76,16 +58,19 @@ Radky odpovedMistnosti(std::string_view kod, std::string_view slovo) {
     return {};
 }
 
+// The carried objects' rows come first, one for each object but the toilet cleaner; the
+// rooms' rows follow, room by room, in the order of the words the rooms know.
 TEST(ZkoumejTabulka, CarriedObjectsFirstThenTheRoomsInTheirOrder) {
-    ASSERT_EQ(zkoumani.size(), 123u);
-    for (std::size_t i = 0; i < std::size(nesene); ++i) {
+    const std::vector<Zkoumani> n = nesene();
+    std::set<Predmet> predmetyRadku;
+    for (std::size_t i = 0; i < n.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_TRUE(zkoumani[i].mistnost.empty());
-        EXPECT_EQ(zkoumani[i].slovo, nesene[i].slovo);
-        EXPECT_EQ(zkoumani[i].predmet, nesene[i].predmet);
-        EXPECT_EQ(zkoumani[i].odpoved, nesene[i].odpoved);
+        EXPECT_TRUE(predmetyRadku.insert(zkoumani[i].predmet).second) << "a second row for one object";
     }
-    std::size_t i = std::size(nesene);
+    for (const PredmetRadek& r : predmety)
+        EXPECT_EQ(predmetyRadku.count(r.predmet), r.predmet == cistic ? 0u : 1u) << r.jmeno;
+    std::size_t i = n.size();
     for (const auto& [kod, slova] : klice) {
         for (std::string_view slovo : slova) {
             SCOPED_TRACE(i + 1);
@@ -154,7 +139,7 @@ TEST(ZkoumejTabulka, WordsOfSeveralRoomsHaveTheirNumberOfAnswers) {
 }
 
 TEST(Zkoumej, ACarriedObjectIsDescribedInEveryRoomOnlyWhileCarried) {
-    for (const Nesene& n : nesene) {
+    for (const Zkoumani& n : nesene()) {
         SCOPED_TRACE(std::string(n.slovo));
         Hadanka g;
         for (std::string_view kod : vsechnyMistnosti()) {

@@ -1,5 +1,5 @@
 // The full screen's terminal through ncursesw. Only the screen module and the benchmark
-// build it; the program loads it at a terminal (app/obrazovka_modul.cpp).
+// build it; the program loads it at a terminal (ui/text/obrazovka_modul.cpp).
 #pragma once
 #include <cstdio>
 #include <memory>
