@@ -139,9 +139,13 @@ std::optional<Klavesa> klavesaSekvence(std::u32string_view s) {
     }
 }
 
+// Where tputs puts what it sends: one screen at a time draws.
+std::string* cil = nullptr;
+
 class NcursesPlatno : public Platno {
 public:
-    NcursesPlatno(SCREEN* s, int vstup, std::string_view kodovani) : screen_(s), vstup_(vstup), znaky_(kodovani) {
+    NcursesPlatno(SCREEN* s, std::FILE* vystup, int vstup, std::string_view kodovani)
+        : screen_(s), vstup_(vstup), znaky_(kodovani), vystup_(vystup) {
         set_term(s);
         raw();  // Ctrl-C comes as a key: it asks as F10 does
         noecho();
@@ -166,8 +170,23 @@ public:
                 init_pair(static_cast<short>(i), p, z);
             }
         }
+        // The library opens the screen and clears it once; the rows are sent from here on.
+        refresh();
+        pripravVzhledy();
+        const bool am = tigetflag(const_cast<char*>("am")) == 1, xenl = tigetflag(const_cast<char*>("xenl")) == 1;
+        rohPosouva_ = am && !xenl;
     }
     ~NcursesPlatno() override {
+        // The terminal's own colours back before the library leaves the screen.
+        ven_.clear();
+        pridej(ti("sgr0"));
+        if (barevne_) pridej(ti("op"));
+        std::fwrite(ven_.data(), 1, ven_.size(), vystup_);
+        std::fflush(vystup_);
+        // The library does not know where the rows sent from here left the cursor: it goes to
+        // the last row from an unknown place, so that a terminal without a screen of its own
+        // for programs goes on below the game.
+        mvcur(-1, -1, LINES - 1, 0);
         endwin();
         delscreen(screen_);
         if (const int s = konciciSignal) {
@@ -204,39 +223,73 @@ public:
 
     void kurzor(int y, int x) override { y_ = y, x_ = x; }
 
+    // The cells that differ from what the terminal shows, row by row, each run of them after
+    // one cursor move and each role's attributes once: a row drawn again as it was sends nothing.
     void ukaz() override {
         velikost();
+        ven_.clear();
+        if (smazat_) {
+            pridej(ti("sgr0"));
+            if (barevne_) pridej(ti("op"));
+            pridej(ti("clear"));
+            std::fill(predni_.begin(), predni_.end(), UINT32_MAX);
+            role_ = -1;
+            kurzorY_ = kurzorX_ = 0;
+            smazat_ = false;
+        }
         const auto w = static_cast<std::size_t>(sirka_);
         for (int y = 0; y < vyska_; ++y) {
             std::uint32_t* z = &zadni_[static_cast<std::size_t>(y) * w];
             std::uint32_t* p = &predni_[static_cast<std::size_t>(y) * w];
-            if (std::equal(z, z + w, p)) continue;
-            // The row from its first changed cell to its last, in runs of one role.
-            std::size_t od = 0, po = w;
-            while (z[od] == p[od]) ++od;
-            while (z[po - 1] == p[po - 1]) --po;
-            for (std::size_t k = od; k < po;) {
-                const std::uint32_t role = z[k] >> 24;
-                std::size_t konec = k;
-                siroky_.clear();
-                for (; konec < po && z[konec] >> 24 == role; ++konec) siroky_ += static_cast<wchar_t>(z[konec] & 0xFFFFFF);
-                attr_set(barevne_ ? vzhledy[role].barevne : vzhledy[role].cernobile,
-                         barevne_ ? static_cast<short>(role) : 0, nullptr);
-                mvaddnwstr(y, static_cast<int>(k), siroky_.c_str(), static_cast<int>(siroky_.size()));
+            // The last cell of the screen scrolls it on a terminal that wraps at once.
+            const std::size_t n = y == vyska_ - 1 && rohPosouva_ ? w - 1 : w;
+            if (std::equal(z, z + n, p)) continue;
+            for (std::size_t k = 0; k < n;) {
+                if (z[k] == p[k]) {
+                    ++k;
+                    continue;
+                }
+                // A run of changes, with the unchanged cells inside it that are cheaper to send
+                // again than to move over.
+                std::size_t konec = k + 1, stejne = 0;
+                for (std::size_t j = k + 1; j < n && stejne <= 8; ++j) {
+                    if (z[j] == p[j]) {
+                        ++stejne;
+                    } else {
+                        stejne = 0;
+                        konec = j + 1;
+                    }
+                }
+                presun(y, static_cast<int>(k));
+                for (std::size_t j = k; j < konec; ++j) {
+                    const int role = static_cast<int>(z[j] >> 24);
+                    if (role != role_) {
+                        ven_ += role_ < 0 ? vzhledRole_[static_cast<std::size_t>(role)]
+                                          : prechody_[static_cast<std::size_t>(role_)][static_cast<std::size_t>(role)];
+                        role_ = role;
+                    }
+                    pridejZnak(static_cast<char32_t>(z[j] & 0xFFFFFF));
+                    p[j] = z[j];
+                }
+                kurzorY_ = y;
+                kurzorX_ = konec < w ? static_cast<int>(konec) : -1;  // past the last column: unknown
                 k = konec;
             }
-            std::copy(z + od, z + po, p + od);
         }
-        if (y_ >= 0) {
-            curs_set(1);
-            move(y_, x_);
-        } else {
-            curs_set(0);
+        if (y_ >= 0) presun(y_, x_);
+        if (!ven_.empty()) {
+            std::fwrite(ven_.data(), 1, ven_.size(), vystup_);
+            std::fflush(vystup_);
         }
-        refresh();
+        // Shown or hidden through the library, which puts it back when the program ends.
+        const bool videt = y_ >= 0;
+        if (videt != kurzorVidet_) {
+            curs_set(videt ? 1 : 0);
+            kurzorVidet_ = videt;
+        }
     }
 
-    void prekresli() override { clearok(curscr, TRUE); }
+    void prekresli() override { smazat_ = true; }
 
     Klavesa klavesa() override {
         const Vstup v = cti(-1);
@@ -254,7 +307,12 @@ public:
                 case KEY_DOWN: return {Klavesa::dolu};
                 case KEY_PPAGE: return {Klavesa::stranaNahoru};
                 case KEY_NPAGE: return {Klavesa::stranaDolu};
-                case KEY_RESIZE: return {Klavesa::velikost};
+                case KEY_RESIZE:
+                    // The library clears the screen of the new size now, before it is drawn
+                    // again, not at the next key.
+                    refresh();
+                    smazat_ = true;
+                    return {Klavesa::velikost};
                 default:
                     if (v.kod >= KEY_F(1) && v.kod <= KEY_F(12)) return {Klavesa::funkce, 0, v.kod - KEY_F0};
                     return {Klavesa::psani, 0};
@@ -371,6 +429,186 @@ private:
     int sirka_ = 0, vyska_ = 0;
     std::vector<std::uint32_t> zadni_, predni_;
 
+    std::FILE* vystup_;
+    std::string ven_;                  // what one `ukaz` sends
+    std::string vzhledRole_[std::size(vzhledy)];  // each role's attributes as the terminal sets them
+    const char* cup_ = nullptr;
+    const char* cub1_ = "";
+    const char* cr_ = "";
+    const char* cud1_ = "";
+    const char* hpa_ = "";
+    const char* cuf_ = "";
+    std::string prechody_[std::size(vzhledy)][std::size(vzhledy)];
+    bool rohPosouva_ = false;          // writing the screen's last cell scrolls it
+    bool smazat_ = false;              // the next `ukaz` clears the screen and sends every cell
+    bool kurzorVidet_ = true;
+    int role_ = -1;                    // the attributes the terminal is set to, -1: unknown
+    int kurzorY_ = -1, kurzorX_ = -1;  // where the terminal's cursor is, -1: unknown
+
+    // A capability of the terminal's description, empty where it has none.
+    static const char* ti(const char* jmeno) {
+        const char* c = tigetstr(const_cast<char*>(jmeno));
+        return c && c != reinterpret_cast<const char*>(-1) ? c : "";
+    }
+    // A capability's string as the terminal takes it: padding done as its description says.
+    void pridej(const char* retezec) {
+        if (!retezec || !*retezec) return;
+        cil = &ven_;
+        tputs(retezec, 1, [](int c) {
+            cil->push_back(static_cast<char>(c));
+            return c;
+        });
+    }
+    void pridejZnak(char32_t c) {
+        if (c < 0x80) {
+            ven_ += static_cast<char>(c);
+        } else if (c < 0x800) {
+            ven_ += static_cast<char>(0xC0 | (c >> 6));
+            ven_ += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            ven_ += static_cast<char>(0xE0 | (c >> 12));
+            ven_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ven_ += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            ven_ += static_cast<char>(0xF0 | (c >> 18));
+            ven_ += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            ven_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ven_ += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    // The cursor to row y, column x, by the shortest way: back a few columns, over a few cells
+    // sent again as the terminal shows them (in the attributes it is set to), to the start of
+    // the next row, or there directly.
+    void presun(int y, int x) {
+        if (kurzorY_ == y && kurzorX_ == x) return;
+        std::string nejlepsi;
+        {
+            std::string& drive = ven_;
+            std::string prime;
+            cil = &prime;
+            tputs(tiparm(cup_, y, x), 1, [](int c) {
+                cil->push_back(static_cast<char>(c));
+                return c;
+            });
+            nejlepsi = std::move(prime);
+            cil = &drive;
+        }
+        const auto retezec = [&](const char* r) {
+            std::string v;
+            std::string* drive = cil;
+            cil = &v;
+            tputs(r, 1, [](int c) {
+                cil->push_back(static_cast<char>(c));
+                return c;
+            });
+            cil = drive;
+            return v;
+        };
+        const auto zkus = [&](int odY, int odX, std::string zacatek) {
+            const auto w = static_cast<std::size_t>(sirka_);
+            if (odX < 0 || odY != y) return;
+            // By the column's number, or a few columns forward.
+            if (*hpa_) {
+                std::string s = zacatek + retezec(tiparm(hpa_, x));
+                if (s.size() < nejlepsi.size()) nejlepsi = std::move(s);
+            }
+            if (x > odX && *cuf_) {
+                std::string s = zacatek + retezec(tiparm(cuf_, x - odX));
+                if (s.size() < nejlepsi.size()) nejlepsi = std::move(s);
+            }
+            if (x < odX) {
+                if (!*cub1_ || odX - x > 4) return;
+                for (int i = x; i < odX; ++i) zacatek += cub1_;
+            } else {
+                for (int i = odX; i < x; ++i) {
+                    const std::uint32_t b = predni_[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(i)];
+                    if (b == UINT32_MAX || static_cast<int>(b >> 24) != role_ || zacatek.size() > nejlepsi.size()) return;
+                    const std::size_t pred = ven_.size();
+                    pridejZnak(static_cast<char32_t>(b & 0xFFFFFF));
+                    zacatek.append(ven_, pred, std::string::npos);
+                    ven_.resize(pred);
+                }
+            }
+            if (zacatek.size() < nejlepsi.size()) nejlepsi = std::move(zacatek);
+        };
+        zkus(kurzorY_, kurzorX_, {});
+        if (kurzorY_ >= 0 && y == kurzorY_ + 1 && *cr_ && *cud1_) zkus(y, 0, std::string(cr_) + cud1_);
+        ven_ += nejlepsi;
+        kurzorY_ = y, kurzorX_ = x;
+    }
+
+    // Each role's attributes and colours as one string of the terminal's own sequences, and
+    // from each role to each other the shorter of that and only what differs between them.
+    void pripravVzhledy() {
+        cup_ = ti("cup");
+        cub1_ = ti("cub1");
+        cr_ = ti("cr");
+        cud1_ = ti("cud1");
+        hpa_ = ti("hpa");
+        cuf_ = ti("cuf");
+        // Sequences that move by a line must not scroll or translate: plain ones only.
+        if (std::strcmp(cud1_, "\n") != 0) cud1_ = "";
+        if (std::strcmp(cr_, "\r") != 0) cr_ = "";
+        if (std::strcmp(cub1_, "\b") != 0) cub1_ = "";
+        for (std::size_t i = 0; i < std::size(vzhledy); ++i) {
+            const Vzhled& v = vzhledy[i];
+            ven_.clear();
+            pridej(ti("sgr0"));
+            if (barevne_) pridej(ti("op"));
+            const attr_t a = barevne_ ? v.barevne : v.cernobile;
+            if (a & A_BOLD) pridej(ti("bold"));
+            if (a & A_DIM) pridej(ti("dim"));
+            if (a & A_REVERSE) pridej(ti("rev"));
+            if (a & A_UNDERLINE) pridej(ti("smul"));
+            if (barevne_) {
+                const bool prime = COLORS > 256, plne = COLORS >= 256;
+                const int p = prime ? v.popredi24 : plne ? v.popredi256 : v.popredi8;
+                const int z = prime ? v.pozadi24 : plne ? v.pozadi256 : v.pozadi8;
+                if (p >= 0) pridej(tiparm(ti("setaf"), p));
+                if (z >= 0) pridej(tiparm(ti("setab"), z));
+            }
+            vzhledRole_[i] = ven_;
+        }
+        const auto barvy = [&](const Vzhled& v) {
+            const bool prime = COLORS > 256, plne = COLORS >= 256;
+            return std::pair{prime ? v.popredi24 : plne ? v.popredi256 : v.popredi8,
+                             prime ? v.pozadi24 : plne ? v.pozadi256 : v.pozadi8};
+        };
+        for (std::size_t i = 0; i < std::size(vzhledy); ++i) {
+            for (std::size_t j = 0; j < std::size(vzhledy); ++j) {
+                std::string& t = prechody_[i][j];
+                t = vzhledRole_[j];
+                if (i == j) {
+                    t.clear();
+                    continue;
+                }
+                const attr_t a = barevne_ ? vzhledy[i].barevne : vzhledy[i].cernobile;
+                const attr_t b = barevne_ ? vzhledy[j].barevne : vzhledy[j].cernobile;
+                if ((a & ~b) != 0) continue;  // an attribute to turn off: from the start
+                ven_.clear();
+                if ((b & ~a) & A_BOLD) pridej(ti("bold"));
+                if ((b & ~a) & A_DIM) pridej(ti("dim"));
+                if ((b & ~a) & A_REVERSE) pridej(ti("rev"));
+                if ((b & ~a) & A_UNDERLINE) pridej(ti("smul"));
+                if (barevne_) {
+                    const auto [p1, z1] = barvy(vzhledy[i]);
+                    const auto [p2, z2] = barvy(vzhledy[j]);
+                    // The terminal's own colour comes back only with both.
+                    if ((p2 < 0 && p1 >= 0) || (z2 < 0 && z1 >= 0)) {
+                        pridej(ti("op"));
+                        if (p2 >= 0) pridej(tiparm(ti("setaf"), p2));
+                        if (z2 >= 0) pridej(tiparm(ti("setab"), z2));
+                    } else {
+                        if (p2 != p1) pridej(tiparm(ti("setaf"), p2));
+                        if (z2 != z1) pridej(tiparm(ti("setab"), z2));
+                    }
+                }
+                if (ven_.size() < t.size()) t = ven_;
+            }
+        }
+        ven_.clear();
+    }
+
     // A new size (a resize, or the first drawing): every cell is handed over anew.
     void velikost() {
         if (sirka_ == COLS && vyska_ == LINES) return;
@@ -390,7 +628,7 @@ std::unique_ptr<Platno> ncursesPlatno(std::FILE* vystup, std::FILE* vstup) {
     zachytSignaly();
     SCREEN* s = newterm(nullptr, vystup, vstup);
     if (!s) return nullptr;
-    return std::make_unique<NcursesPlatno>(s, fileno(vstup), kodovani);
+    return std::make_unique<NcursesPlatno>(s, vystup, fileno(vstup), kodovani);
 }
 
 }  // namespace kravalon
