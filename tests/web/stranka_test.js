@@ -553,6 +553,11 @@ test("the window fits every screen: no scroll after load, F5 and a command; side
     await page.goto(url);
     await pripraveno(page);
     await vidiCelou(page, `${kde} after load`);
+    if (o.telefon) {
+      // The window fills the screen to its foot: the command line is its last row.
+      const [radek, okno] = [await obdelnik(page, "#Edit1"), await obdelnik(page, "#hlavni_form")];
+      assert.ok(okno.bottom - radek.bottom < 12, `${kde}: the command line ends at ${radek.bottom}, the window at ${okno.bottom}`);
+    }
     await klavesa(page, "F5");
     await vidiCelou(page, `${kde} after F5`);
     await prikaz(page, "z");
