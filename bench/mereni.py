@@ -107,27 +107,16 @@ def terminal():
           f"peak RSS {rss[0] / rss[3]:.2f}×\n")
 
 
-def beh_v_parech(a, b, vstup_a, vstup_b, par):
-    """Wall seconds of each run of a and b started in turn (A B, then B A, ...), each with its
-    input file; the children are started with posix_spawn so that the driver's size does not
-    weigh on them."""
-    def beh(prikaz, vstup):
-        with open(vstup, "rb") as f, open(os.devnull, "wb") as null:
-            t0 = time.perf_counter()
-            pid = os.posix_spawn(prikaz[0], prikaz, os.environ, file_actions=[
-                (os.POSIX_SPAWN_DUP2, f.fileno(), 0), (os.POSIX_SPAWN_DUP2, null.fileno(), 1),
-                (os.POSIX_SPAWN_DUP2, null.fileno(), 2)])
-            os.waitpid(pid, 0)
-            return time.perf_counter() - t0
-    for _ in range(20):
-        beh(a, vstup_a), beh(b, vstup_b)
-    ta, tb = [], []
-    for i in range(par):
-        if i % 2:
-            tb.append(beh(b, vstup_b)), ta.append(beh(a, vstup_a))
-        else:
-            ta.append(beh(a, vstup_a)), tb.append(beh(b, vstup_b))
-    return ta, tb
+def beh(prikaz, vstup):
+    """Wall seconds of one run with its input file, started with posix_spawn so that the
+    driver's size does not weigh on it."""
+    with open(vstup, "rb") as f, open(os.devnull, "wb") as null:
+        t0 = time.perf_counter()
+        pid = os.posix_spawn(prikaz[0], prikaz, os.environ, file_actions=[
+            (os.POSIX_SPAWN_DUP2, f.fileno(), 0), (os.POSIX_SPAWN_DUP2, null.fileno(), 1),
+            (os.POSIX_SPAWN_DUP2, null.fileno(), 2)])
+        os.waitpid(pid, 0)
+        return time.perf_counter() - t0
 
 
 def instrukce(prikaz, vstup):
@@ -141,32 +130,43 @@ def instrukce(prikaz, vstup):
 
 
 def advent():
-    """The terminal front end against Debian's advent: the start (empty input) and 100 commands,
-    in 400 pairs each, the per-command cost as the difference of the two, instructions, peak RSS."""
+    """The terminal front end against Debian's advent, in 400 rounds: each round runs both with
+    empty input (the start) and with 100 commands, in an order that alternates. The wall ratio
+    is taken run against run, the cost of a command as a round's 100 commands less its start."""
     hra = [os.path.join(B, "kravalon"), "--text"]
     adv = ["/usr/games/advent"]
-    # Both on one processor, so that a busy machine moving them between processors weighs on
-    # each pair alike.
+    behy = [(hra, os.devnull), (adv, os.devnull), (hra, "bench/hra100.in"), (adv, "bench/advent100.in")]
+    # All on one processor, so that a busy machine moving them between processors weighs on
+    # each round alike.
     vsechny = os.sched_getaffinity(0)
     os.sched_setaffinity(0, {max(vsechny)})
-    print("### Terminal front end against advent: start and 100 commands, paired runs\n")
-    print("| input | kravalon ms | advent ms | wall, median of pair ratios | instructions kravalon | "
-          "instructions advent | ratio | peak RSS KiB kravalon | advent | ratio |")
-    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
-    vysledky = {}
-    for nazev, vh, va in (("empty (the start)", os.devnull, os.devnull),
-                          ("100 commands", "bench/hra100.in", "bench/advent100.in")):
-        ta, tb = beh_v_parech(hra, adv, vh, va, 400)
-        ia, ib = instrukce(hra, vh), instrukce(adv, va)
-        ma, mb = pamet(hra, vh, behu=9), pamet(adv, va, behu=9)
-        vysledky[nazev] = (median(ta), median(tb), ia, ib)
-        print(f"| {nazev} | {median(ta) * 1000:.2f} | {median(tb) * 1000:.2f} | "
-              f"{median([x / y for x, y in zip(ta, tb)]):.2f} | {ia} | {ib} | {ia / ib:.2f} | {ma} | {mb} | {ma / mb:.2f} |")
+    for _ in range(20):
+        for p, v in behy:
+            beh(p, v)
+    kola = []
+    for i in range(400):
+        poradi = behy if i % 2 == 0 else behy[::-1]
+        casy = {id(b): beh(*b) for b in poradi}
+        kola.append([casy[id(b)] for b in behy])
     os.sched_setaffinity(0, vsechny)
-    (a0, b0, ia0, ib0), (a1, b1, ia1, ib1) = vysledky["empty (the start)"], vysledky["100 commands"]
-    print(f"\nper command (100 commands less the start): kravalon {(a1 - a0) * 1e4:.1f} µs and "
-          f"{(ia1 - ia0) / 100:.0f} instructions, advent {(b1 - b0) * 1e4:.1f} µs and {(ib1 - ib0) / 100:.0f} "
-          f"instructions\n")
+    h0, a0, h1, a1 = ([k[j] for k in kola] for j in range(4))
+    print("### Terminal front end against advent: the start and 100 commands, 400 rounds on one processor\n")
+    print("| input | kravalon ms | advent ms | wall ratio (median of the runs' ratios) | instructions kravalon "
+          "| advent | ratio | peak RSS KiB kravalon | advent | ratio |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    instr = []
+    for nazev, th, ta, (ph, vh), (pa, va) in (("empty (the start)", h0, a0, behy[0], behy[1]),
+                                               ("100 commands", h1, a1, behy[2], behy[3])):
+        ih, ia = instrukce(ph, vh), instrukce(pa, va)
+        mh, ma = pamet(ph, vh, behu=9), pamet(pa, va, behu=9)
+        instr.append((ih, ia))
+        print(f"| {nazev} | {median(th) * 1000:.2f} | {median(ta) * 1000:.2f} | "
+              f"{median([x / y for x, y in zip(th, ta)]):.2f} | {ih} | {ia} | {ih / ia:.2f} | {mh} | {ma} | {mh / ma:.2f} |")
+    prikaz_h = median([(y - x) / 100 for x, y in zip(h0, h1)])
+    prikaz_a = median([(y - x) / 100 for x, y in zip(a0, a1)])
+    print(f"\nper command (a round's 100 commands less its start, median): kravalon {prikaz_h * 1e6:.1f} µs and "
+          f"{(instr[1][0] - instr[0][0]) / 100:.0f} instructions, advent {prikaz_a * 1e6:.1f} µs and "
+          f"{(instr[1][1] - instr[0][1]) / 100:.0f} instructions; ratio {prikaz_h / prikaz_a:.2f}\n")
 
 
 def prvni_vykresleni(prikaz, env):
