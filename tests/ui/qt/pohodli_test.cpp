@@ -431,6 +431,14 @@ void PohodliTest::odpovedSeOhlasi() {
     // The same answer again is told again.
     o = po([&] { p.klavesa(Qt::Key_F2); });
     QCOMPARE(o, QStringList{"Hra uložena."});
+
+    // A load told from another room: its line, then the room it went back to.
+    p.prikaz("v");
+    o = po([&] { p.klavesa(Qt::Key_F3); });
+    QCOMPARE(o.size(), 1);
+    QCOMPARE(zacatek(o[0]), QString("Hra nahrána."));
+    QCOMPARE(o[0].section('\n', 1), p.memo("Memo1")->toPlainText());
+    QCOMPARE(p.mistnost(), std::string("salmo"));
     QVERIFY(vRadku);
 }
 
