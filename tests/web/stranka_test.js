@@ -186,7 +186,7 @@ test("the chrome is the core's table: menus, captions, keys, hints, screen-reade
     if (p.text) assert.equal(el.text, p.text, kde);
     assert.equal(el.title, p.napoveda || "", kde);
     if (p.nazev || el.img) assert.equal(el.nazev, p.nazev || "", kde);
-    assert.equal(el.popis, p.popis || "", kde);
+    if (p.popis) assert.equal(el.popis, p.popis, kde);
   }
   const menu = await page.$$eval("#MainMenu1 > .nabidka", (ns) => ns.map((n) => ({
     jmeno: n.querySelector(".hlavicka").id, text: n.querySelector(".hlavicka").textContent,

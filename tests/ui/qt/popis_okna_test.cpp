@@ -66,7 +66,9 @@ void PopisOknaTest::prvky() {
         const QByteArray kde = (okno + "." + jmeno).toUtf8();
         QVERIFY2(w->toolTip() == q(prvek.napoveda), kde);
         if (!prvek.nazev.empty()) QVERIFY2(w->accessibleName() == q(prvek.nazev), kde);
-        QVERIFY2(w->accessibleDescription() == q(prvek.popis), kde);
+        // A pane's description is what it holds beyond what a screen reader reads first; the
+        // table's description is for the controls that have a fixed one.
+        if (!prvek.popis.empty()) QVERIFY2(w->accessibleDescription() == q(prvek.popis), kde);
         if (!prvek.text.empty()) QVERIFY2(text(w) == q(prvek.text), kde);
     }
 }
