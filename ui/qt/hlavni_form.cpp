@@ -316,8 +316,12 @@ void Thlavni_form::postavOkno() {
     // has it, and gives it back to the command line on Escape.
     auto* ramecek = new FokusRamecek(plocha);
     for (const Zobrazeni& z : pane_) z.widget->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, ramecek, [this, ramecek](QWidget*, QWidget* nyni) {
-        const bool pane = std::any_of(pane_.begin(), pane_.end(), [&](const Zobrazeni& z) { return z.widget == nyni; });
+    // The panes are captured by value: the window's own members are gone by the time its
+    // closing in ~QWidget moves the focus once more.
+    std::vector<QPointer<QWidget>> panely;
+    for (const Zobrazeni& z : pane_) panely.emplace_back(z.widget);
+    connect(qApp, &QApplication::focusChanged, ramecek, [panely, ramecek](QWidget*, QWidget* nyni) {
+        const bool pane = nyni && std::any_of(panely.begin(), panely.end(), [&](const QPointer<QWidget>& w) { return w == nyni; });
         ramecek->kolem(pane ? nyni : nullptr);
     });
 
