@@ -46,6 +46,13 @@ links_point_home "$G"
 [ -s "$G/save/save_m.sav" ] || fail "no save_m.sav"
 [ ! -e "$tmp/elsewhere/save" ] || fail "the game saved into the folder it was started from"
 
+# A transcript named relative to where the launcher was started is written there.
+play ':nova\n' "$start" --text --zaznam "zá znam.txt"
+[ "$rc" -eq 0 ] || fail "a start with --zaznam ended with $rc: $(cat "$tmp/err")"
+grep -qx '» :nova' "$tmp/elsewhere/zá znam.txt" || fail "no transcript in the folder the launcher was started in"
+[ ! -e "$G/zá znam.txt" ] || fail "the transcript went into the game folder"
+rm "$tmp/elsewhere/zá znam.txt"
+
 # A second start loads it: the snack bar west of the school, east its only exit.
 play ':nacist\n' "$start" --text
 [ "$rc" -eq 0 ] || fail "second start ended with $rc: $(cat "$tmp/err")"
