@@ -20,6 +20,7 @@
 #include "game/texty.h"
 #include "help/rtf.h"
 #include "saves/soubory.h"
+#include "ui/zaznam_hry.h"
 #include "web/json.h"
 #include "ui/historie.h"
 #include "ui/sledovani.h"
@@ -179,11 +180,28 @@ public:
         out_ += o.Uloitstvajchru1 ? "true" : "false";
         out_ += ",\"zavreno\":";
         out_ += zavreno_ ? "true" : "false";
+        if (obnoveno_) {
+            // The game was replaced in place: whether its final window is open now.
+            out_ += ",\"obnoveno\":true,\"posledni\":";
+            out_ += hra_.posledniOtevreno() ? "true" : "false";
+            obnoveno_ = false;
+        }
         out_ += '}';
         return out_;
     }
 
     // The page draws everything again (a fresh page on a running game).
+    // The next answer says that the game was replaced (a command taken back, a game continued).
+    void obnoveno() { obnoveno_ = true; }
+    // The journal as a file when it changed since the last call, else nothing; nothing either
+    // while `chranit` (the last visit's game on offer) and the game has no command yet.
+    const std::string* denik(bool chranit) {
+        if (hra_.revizeDeniku() == revizeDeniku_) return nullptr;
+        if (chranit && !hra_.denik().maPrikaz()) return nullptr;
+        revizeDeniku_ = hra_.revizeDeniku();
+        out_ = zapisDeniku(hra_.denik());
+        return &out_;
+    }
     void zapomen() {
         for (Sledovani& s : vykresleno_) s.zapomen();
     }
@@ -220,6 +238,8 @@ public:
 private:
     Hra hra_;
     bool zavreno_ = false;
+    bool obnoveno_ = false;
+    std::uint64_t revizeDeniku_ = UINT64_MAX;
     std::array<Sledovani, 6> vykresleno_{};
     std::string out_;
 };
@@ -330,6 +350,81 @@ EMSCRIPTEN_KEEPALIVE const char* k_historie(int smer, const char* radek) {
     odpoved.clear();
     if (r) pridejJson(odpoved, *r);
     else odpoved = "null";
+    return odpoved.c_str();
+}
+
+// --- The game in progress ----------------------------------------------------------------
+
+// The journal as the page keeps it in IndexedDB after every event: its text when it changed
+// since the last call, else "". With `chranit` the last visit's game is on offer, and the journal
+// is not given out until this game has a command of its own.
+EMSCRIPTEN_KEEPALIVE const char* k_denik(int chranit) {
+    const std::string* d = host->denik(chranit != 0);
+    if (!d) odpoved.clear();
+    return d ? d->c_str() : odpoved.c_str();
+}
+
+// What the page found in IndexedDB: {"lze":true} when it is a game to offer, or {"vada":TEXT}
+// for a journal that cannot be used (the line to show), or {} for one with nothing to continue.
+EMSCRIPTEN_KEEPALIVE const char* k_rozehrana(const char* text) {
+    const CteniDeniku c = ctiDenik(text);
+    odpoved = "{}";
+    if (!c.denik) {
+        odpoved = "{\"vada\":";
+        pridejJson(odpoved, textVady(c.vada));
+        odpoved += '}';
+    } else {
+        // Replayed once on a game of its own: a journal this game would not take is said now,
+        // and the replay tells whether it had a command at all.
+        struct : Host {
+            bool otazka(std::string_view) override { return false; }
+            void chyba(std::string_view) override {}
+            void vedlejsi(Vedlejsi) override {}
+            void posledni() override {}
+            void zavri() override {}
+        } tichy;
+        Hra zkouska(tichy);
+        if (!zkouska.prehraj(*c.denik, tichy)) {
+            odpoved = "{\"vada\":";
+            pridejJson(odpoved, textVady(VadaDeniku::poskozeny));
+            odpoved += '}';
+        } else if (zkouska.denik().maPrikaz()) {
+            odpoved = "{\"lze\":true}";
+        }
+    }
+    return odpoved.c_str();
+}
+
+// Continues the game of `text` (a journal): the window's changes, with "vada" when the
+// journal could not be replayed (the game is then as it was).
+EMSCRIPTEN_KEEPALIVE const char* k_obnov(const char* text) {
+    const CteniDeniku c = ctiDenik(text);
+    const bool ok = c.denik && host->hra().obnov(*c.denik);
+    host->obnoveno();
+    std::string z = host->zmeny();
+    if (!ok) {
+        z.pop_back();
+        z += ",\"vada\":";
+        pridejJson(z, textVady(c.denik ? VadaDeniku::poskozeny : c.vada));
+        z += '}';
+    }
+    odpoved = std::move(z);
+    return odpoved.c_str();
+}
+
+// Takes back the last command: the window's changes, with "zpet":false when there was none.
+EMSCRIPTEN_KEEPALIVE const char* k_zpet() {
+    const bool zpet = host->hra().zpet();
+    if (zpet) host->obnoveno();
+    odpoved = host->zmeny();
+    odpoved.pop_back();
+    odpoved += zpet ? ",\"zpet\":true}" : ",\"zpet\":false}";
+    return odpoved.c_str();
+}
+
+// The transcript of the game so far, as text.
+EMSCRIPTEN_KEEPALIVE const char* k_zaznam() {
+    odpoved = zaznamHry(host->hra().denik(), host->hra().mista());
     return odpoved.c_str();
 }
 

@@ -432,6 +432,117 @@ test("a save survives a reload; the slot goes out and comes in as the two files"
   fs.rmSync(nahrat, { recursive: true, force: true });
 });
 
+// The journal of the game in IndexedDB: a reload offers the game, which comes back as it was;
+// a command taken back; the transcript; a journal cut short said in one line.
+test("a reload offers the game in progress; Zpět and Ctrl+Z take back; the transcript downloads", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  assert.equal(await viditelne(page, "pokracovat"), false, "nothing to continue on a first visit");
+  const zapsano = () => page.evaluate(() => window.kravalon.denikHotovo());
+  await klavesa(page, "F5");
+  await prikaz(page, "z");
+  await prikaz(page, "seber bramborak");
+  assert.ok(await zapsano() >= 3, "a write after each event");
+  const okno = async () => {
+    const o = {};
+    for (const id of ["Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"]) o[id] = await radky(page, id);
+    o.save = await zakazano(page, "Uloitstvajchru1");
+    return o;
+  };
+  const predtim = await okno();
+  await page.reload();
+  await pripraveno(page);
+  assert.equal((await radky(page, "Memo1"))[0], "Vítá Vás hra Kravalon.", "the page starts as ever");
+  assert.equal(await viditelne(page, "pokracovat"), true);
+  assert.equal(await page.$eval("#pokracovat", (b) => b.closest("#hlavni_form")), null, "outside the window's frame");
+  await udalost(page, () => page.click("#pokracovat"));
+  assert.deepEqual(await okno(), predtim);
+  assert.equal(await viditelne(page, "pokracovat"), false);
+
+  // Ctrl+Z in the empty command line, then the button: two commands back.
+  await page.focus("#Edit1");
+  await udalost(page, async () => {
+    await page.keyboard.down("Control");
+    await page.keyboard.press("z");
+    await page.keyboard.up("Control");
+  });
+  assert.deepEqual(await radky(page, "Memo3"), ["Nic u sebe nemáš"]);
+  assert.deepEqual(await radky(page, "Memo2"), ["Bramborák", "Limonáda ZON"]);
+  assert.deepEqual(await radky(page, "Memo4"), [">> Spuštění hry", ">> Jdeš na západ"]);
+  await udalost(page, () => page.click("#zpet_prikaz"));
+  assert.deepEqual(await radky(page, "Memo1"), popis("predsk"));
+  assert.deepEqual(await radky(page, "Memo4"), [">> Spuštění hry"]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+
+  // The transcript of the game as it stands now, as a file.
+  await prikaz(page, "s");
+  const stazeno = fs.mkdtempSync(path.join(require("os").tmpdir(), "kravalon-zaznam-"));
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: stazeno });
+  await page.click("#stahnout_zaznam");
+  const soubor = path.join(stazeno, "zaznam_hry.txt");
+  const cas = Date.now();
+  while (!fs.existsSync(soubor) && Date.now() - cas < 10000) await new Promise((r) => setTimeout(r, 50));
+  const zaznam = fs.readFileSync(soubor, "utf8");
+  assert.equal(zaznam, await page.evaluate(() => window.kravalon.zaznam()));
+  assert.match(zaznam, /^» :nova\n>> Spuštění hry\n\[Popis\]\n/m);
+  assert.match(zaznam, /^» s\n>> Jdeš na sever\n\[Popis\]\n/m);
+  assert.doesNotMatch(zaznam, /bramborak|Jdeš na západ/, "what was taken back is not in it");
+  fs.rmSync(stazeno, { recursive: true, force: true });
+
+  // The journal is written after every event: it ends with "s".
+  await zapsano();
+  const denik = await page.evaluate(() => new Promise((hotovo) => {
+    indexedDB.open("kravalon-rozehrana").onsuccess = (e) => {
+      e.target.result.transaction("denik").objectStore("denik").get("rozehrana").onsuccess = (g) => hotovo(g.target.result);
+    };
+  }));
+  assert.match(denik, /\nt s\ne\nkonec \d+ [0-9a-f]{8}\n$/);
+  // A journal cut short: one line saying so, nothing offered, the slot and the page as ever.
+  await page.evaluate((text) => new Promise((hotovo) => {
+    indexedDB.open("kravalon-rozehrana").onsuccess = (e) => {
+      const t = e.target.result.transaction("denik", "readwrite");
+      t.objectStore("denik").put(text, "rozehrana");
+      t.oncomplete = hotovo;
+    };
+  }), denik.slice(0, denik.length - 20));
+  await page.reload();
+  await pripraveno(page);
+  assert.equal(await page.$eval("#nacitani", (e) => e.textContent), "Rozehraná hra se nedá obnovit: její záznam je useknutý.");
+  assert.equal(await viditelne(page, "pokracovat"), false);
+  await klavesa(page, "F5");
+  assert.deepEqual(await radky(page, "Memo4"), [">> Spuštění hry"]);
+  assert.deepEqual(page.chyby, []);
+});
+
+test("the bomb taken back closes the final window; a new game declines the offered one", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  const radkyPruchodu = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.in"), "utf8")
+    .split("\n").filter((r) => r && !r.startsWith("#"));
+  const konec = radkyPruchodu.lastIndexOf("nainstaluj bombu");
+  for (const r of radkyPruchodu.slice(0, konec + 1)) {
+    if (r === ":nova") await klavesa(page, "F5");
+    else await prikaz(page, r);
+  }
+  assert.equal(await viditelne(page, "posledni_form"), true);
+  await udalost(page, () => page.click("#zpet_prikaz"));
+  assert.equal(await viditelne(page, "posledni_form"), false);
+  assert.equal(await page.$eval("#Edit1", (e) => e.readOnly), false);
+  assert.equal(await zakazano(page, "Novhra1"), false);
+  await prikaz(page, "nainstaluj bombu");
+  assert.equal(await viditelne(page, "posledni_form"), true);
+  await page.evaluate(() => window.kravalon.denikHotovo());
+  await page.reload();
+  await pripraveno(page);
+  await udalost(page, () => page.click("#pokracovat"));
+  assert.equal(await viditelne(page, "posledni_form"), true, "the game comes back with its final window");
+  await page.reload();
+  await pripraveno(page);
+  assert.equal(await viditelne(page, "pokracovat"), true);
+  await klavesa(page, "F5");
+  assert.equal(await viditelne(page, "pokracovat"), false, "a new game gives the offered one up");
+  assert.deepEqual(page.chyby, []);
+});
+
 test("the help shows the help file's text; closing it leaves the game", async ({ url, browser }) => {
   const page = await otevri(browser, url);
   await klavesa(page, "F5");

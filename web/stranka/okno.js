@@ -24,6 +24,7 @@
   let posledniFokus = false; // the focus last belonged to the final window
   let ukonceno = false;
   let nacteno = false;       // the first panes are drawn: keys that waited may come
+  let posledniOdpoved = {};  // the core's last answer, as drawn
 
   const kravalon = (window.kravalon = { pripraveno: false, udalosti: 0 });
 
@@ -75,6 +76,7 @@
 
   function vykresli(json) {
     const z = typeof json === "string" ? JSON.parse(json) : json;
+    posledniOdpoved = z;
     const posunout = [];
     for (const id of pane) {
       const p = z.pane[id];
@@ -100,6 +102,13 @@
     edit.readOnly = z.jenCteni;
     nastavPolozku("Novhra1", z.Novhra1);
     nastavPolozku("Uloitstvajchru1", z.Uloitstvajchru1);
+    // The game replaced in place (a command taken back, a game continued): its final window open
+    // or closed as it is in that game.
+    if (z.obnoveno) {
+      posledniFokus = false;
+      if (z.posledni) ukazPosledni();
+      else $("posledni_form").hidden = true;
+    }
     if (z.zavreno) ukonci();
   }
 
@@ -151,7 +160,9 @@
     }
   }
   // An event of the main window, and the window drawn after it.
-  const volej = async (funkce, typy, hodnoty) => (await jadro(funkce, typy, hodnoty, vykresli)) !== null;
+  // The journal of the game is kept after each.
+  const volej = async (funkce, typy, hodnoty) =>
+    (await jadro(funkce, typy, hodnoty, (v) => { vykresli(v); ulozDenik(); })) !== null;
 
   const prikaz = () => volej("k_prikaz", ["string"], [$("Edit1").value]);
   async function menu(polozka) {
@@ -283,13 +294,16 @@
 
   kravalon.posledni = (zmeny) => {
     vykresli(zmeny);
+    ukazPosledni();
+  };
+  function ukazPosledni() {
     const okno = $("posledni_form");
     naplnOkno(okno, true);
     okno.hidden = false;
     okno.scrollIntoView({ block: "nearest" });
     okno.querySelector(".zavrit").focus(bezPosunu);
     posledniFokus = true;
-  };
+  }
 
   function zavriOkno(okno) {
     if (okno.classList.contains("modalni")) {
@@ -448,6 +462,11 @@
       if (e.key === "Enter" && !e.isComposing) {
         e.preventDefault();
         prikaz();
+      } else if (e.key.toLowerCase() === "z" && e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey &&
+                 e.target.value === "") {
+        // In an empty line there is no typing to undo: the game's last command is taken back.
+        e.preventDefault();
+        zpet();
       } else if (e.key === "Escape" && !e.target.readOnly) {
         e.preventDefault();  // as on the desktop: Escape clears the line
         e.target.value = "";
@@ -511,6 +530,98 @@
       edit.setSelectionRange(r.length, r.length);
     }
   }
+
+  // --- The game in progress ------------------------------------------------------------
+  // The journal of the game is kept in an IndexedDB database of its own (the save slot stays
+  // the two files) after every event; a later visit offers to continue it.
+
+  // The last visit's journal is kept until this game has a command; so from the start, until
+  // the page has looked whether there is one.
+  let chranit = true;
+  let rozehrana = null;    // the last visit's journal, while it is offered
+  let zapisovani = Promise.resolve();
+  let databaze = null;
+  kravalon.denikZapsan = 0;  // journal writes finished
+  kravalon.denikHotovo = () => zapisovani.then(() => kravalon.denikZapsan);  // once every write is done
+
+  function otevriDatabazi() {
+    if (!databaze) databaze = new Promise((hotovo) => {
+      let r;
+      try { r = indexedDB.open("kravalon-rozehrana", 1); } catch (e) { hotovo(null); return; }
+      r.onupgradeneeded = () => r.result.createObjectStore("denik");
+      r.onsuccess = () => hotovo(r.result);
+      r.onerror = () => { console.error("IndexedDB", r.error); hotovo(null); };
+    });
+    return databaze;
+  }
+  function transakce(druh, akce) {
+    return otevriDatabazi().then((d) => d && new Promise((hotovo) => {
+      let vysledek;
+      try {
+        const t = d.transaction("denik", druh);
+        const r = akce(t.objectStore("denik"));
+        t.oncomplete = () => hotovo(r.result);
+        t.onerror = t.onabort = () => { console.error("IndexedDB", t.error); hotovo(vysledek); };
+      } catch (e) { console.error("IndexedDB", e); hotovo(vysledek); }
+    }));
+  }
+
+  function ulozDenik() {
+    const text = Module.ccall("k_denik", "string", ["number"], [chranit ? 1 : 0]);
+    if (!text) return;
+    if (chranit) {
+      // This game has a command of its own: the last visit's is given up.
+      chranit = false;
+      rozehrana = null;
+      $("pokracovat").hidden = true;
+    }
+    zapisovani = zapisovani.then(() => transakce("readwrite", (s) => s.put(text, "rozehrana")))
+      .then(() => { kravalon.denikZapsan++; });
+  }
+
+  async function nabidniRozehranou() {
+    const text = await transakce("readonly", (s) => s.get("rozehrana"));
+    if (typeof text !== "string") return;
+    const r = JSON.parse(Module.ccall("k_rozehrana", "string", ["string"], [text]));
+    if (r.vada) $("nacitani").textContent = r.vada;
+    chranit = Boolean(r.vada || r.lze);
+    if (r.lze) {
+      rozehrana = text;
+      $("pokracovat").hidden = false;
+    }
+  }
+
+  async function pokracuj() {
+    if (!rozehrana) return;
+    const text = rozehrana;
+    if (!(await volej("k_obnov", ["string"], [text]))) return;
+    rozehrana = null;
+    chranit = false;
+    $("pokracovat").hidden = true;
+    $("nacitani").textContent = posledniOdpoved.vada || "";
+    ulozDenik();
+    if (!ukonceno && !otevrenyModal() && !posledniOdpoved.posledni) $("Edit1").focus(bezPosunu);
+  }
+
+  async function zpet() {
+    if (!(await volej("k_zpet", [], []))) return;
+    $("nacitani").textContent = posledniOdpoved.zpet ? "" : "Není co vzít zpět.";
+    if (!ukonceno && !otevrenyModal() && !posledniOdpoved.posledni) $("Edit1").focus(bezPosunu);
+  }
+
+  function stahniZaznam() {
+    if (!kravalon.pripraveno) return;
+    const text = Module.ccall("k_zaznam", "string", [], []);
+    const url = URL.createObjectURL(new Blob([text], { type: "text/plain;charset=utf-8" }));
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = "zaznam_hry.txt";
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+  kravalon.zaznam = () => Module.ccall("k_zaznam", "string", [], []);
 
   // --- The save slot as the browser keeps it --------------------------------------------
 
@@ -723,6 +834,9 @@
 
   function pripravSlot() {
     $("stahnout").addEventListener("click", stahni);
+    $("zpet_prikaz").addEventListener("click", zpet);
+    $("stahnout_zaznam").addEventListener("click", stahniZaznam);
+    $("pokracovat").addEventListener("click", pokracuj);
     $("nahrat").addEventListener("click", () => $("soubory_slotu").click());
     $("soubory_slotu").addEventListener("change", async (e) => {
       await nahraj([...e.target.files]);
@@ -922,6 +1036,7 @@
     await aktivace();
     const edit = $("Edit1");
     if (napsano && !edit.value && !edit.readOnly) edit.value = napsano;
+    await nabidniRozehranou();
     nacteno = true;
     performance.mark("prvni-pane");
     kravalon.start = performance.now();
