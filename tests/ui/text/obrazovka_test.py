@@ -376,8 +376,9 @@ class FullScreen(unittest.TestCase):
         self.assertEqual(o.cekejNa(">> Vypadá sice trochu divně"), nejnovejsi)
         o.pis("nainstaluj bombu")
         o.klavesy("Enter")
-        obraz = o.cekejNa("A jak to skončí ....")
-        self.assertIn("Heslo: ROŽ", obraz)
+        o.cekejNa("A jak to skončí ....")
+        # Waited for itself: the caption can be on the screen before the rest of the window.
+        o.cekejNa("Heslo: ROŽ")
         # At 80 × 24 the ending's lines that wrap flow on: no word is left alone on a row.
         o.tmux("resize-window", "-t", "t", "-x", "80", "-y", "24")
         o.cekej(lambda s: len(s.split("\n")[1].rstrip()) == 80, "the boxes 80 wide")
