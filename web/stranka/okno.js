@@ -540,22 +540,22 @@
   let chranit = true;
   let rozehrana = null;    // the last visit's journal, while it is offered
   let zapisovani = Promise.resolve();
-  let databaze = null;
+  let databazeDeniku = null;
   kravalon.denikZapsan = 0;  // journal writes finished
   kravalon.denikHotovo = () => zapisovani.then(() => kravalon.denikZapsan);  // once every write is done
 
-  function otevriDatabazi() {
-    if (!databaze) databaze = new Promise((hotovo) => {
+  function otevriDatabaziDeniku() {
+    if (!databazeDeniku) databazeDeniku = new Promise((hotovo) => {
       let r;
       try { r = indexedDB.open("kravalon-rozehrana", 1); } catch (e) { hotovo(null); return; }
       r.onupgradeneeded = () => r.result.createObjectStore("denik");
       r.onsuccess = () => hotovo(r.result);
       r.onerror = () => { console.error("IndexedDB", r.error); hotovo(null); };
     });
-    return databaze;
+    return databazeDeniku;
   }
-  function transakce(druh, akce) {
-    return otevriDatabazi().then((d) => d && new Promise((hotovo) => {
+  function transakceDeniku(druh, akce) {
+    return otevriDatabaziDeniku().then((d) => d && new Promise((hotovo) => {
       let vysledek;
       try {
         const t = d.transaction("denik", druh);
@@ -575,12 +575,12 @@
       rozehrana = null;
       $("pokracovat").hidden = true;
     }
-    zapisovani = zapisovani.then(() => transakce("readwrite", (s) => s.put(text, "rozehrana")))
+    zapisovani = zapisovani.then(() => transakceDeniku("readwrite", (s) => s.put(text, "rozehrana")))
       .then(() => { kravalon.denikZapsan++; });
   }
 
   async function nabidniRozehranou() {
-    const text = await transakce("readonly", (s) => s.get("rozehrana"));
+    const text = await transakceDeniku("readonly", (s) => s.get("rozehrana"));
     if (typeof text !== "string") return;
     const r = JSON.parse(Module.ccall("k_rozehrana", "string", ["string"], [text]));
     if (r.vada) $("nacitani").textContent = r.vada;
