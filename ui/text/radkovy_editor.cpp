@@ -2,10 +2,11 @@
 
 #include <histedit.h>
 #include <langinfo.h>
+#include <termios.h>
 
-#include <csignal>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 
 namespace kravalon {
@@ -16,11 +17,22 @@ void utf8() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// The editor keeps the terminal in its own mode from its start to its end, also while the game
+// works between two lines: a key typed then waits for the editor as it was typed. In the
+// terminal's usual mode the terminal would take it itself: echo it, edit a line with it, and
+// take Ctrl-D for the end of the input, so that it never reached the game.
+//
+// So a signal that ends or stops the program puts the terminal back as the program found it
+// (`nalezeny`), and the way back from a stop sets the editor's mode (`vlastni`) again.
+int terminal = -1;
+termios nalezeny{};
+termios vlastni{};
+
 // The signals the editor answers itself. The editor's own handling (EL_SIGNAL) would pass each
 // one on with kill(0, ...) to the whole process group, the shell that started the game too;
 // these handlers leave the terminal as it was and end or stop this process only.
-constexpr int signaly[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGTSTP, SIGCONT, SIGWINCH};
-// The editor the handlers act on, and whether it is reading a line (the terminal in its mode).
+constexpr int signaly[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGABRT, SIGTSTP, SIGCONT, SIGWINCH};
+// The editor the handlers act on, and whether it is reading a line.
 editline* volatile aktivni = nullptr;
 volatile sig_atomic_t cte = 0;
 struct sigaction puvodni[std::size(signaly)];
@@ -39,13 +51,11 @@ void obsluha(int sig) {
     if (sig == SIGWINCH) {
         if (el) el_resize(el);
     } else if (sig == SIGCONT) {
-        // Back from a stop: the line being edited, as it was.
-        if (el && cte) {
-            el_set(el, EL_PREP_TERM, 1);
-            el_set(el, EL_REFRESH);
-        }
+        // Back from a stop: the editor's mode, and the line being edited as it was.
+        if (terminal >= 0) tcsetattr(terminal, TCSANOW, &vlastni);
+        if (el && cte) el_set(el, EL_REFRESH);
     } else {
-        if (el && cte) el_set(el, EL_PREP_TERM, 0);
+        if (terminal >= 0) tcsetattr(terminal, TCSANOW, &nalezeny);
         // The signal again with its default action, to this process alone: it ends, or for
         // SIGTSTP stops until SIGCONT, when the handler is put back.
         std::size_t i = 0;
@@ -64,6 +74,9 @@ void obsluha(int sig) {
 }  // namespace
 
 RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby) {
+    // The terminal's mode as the program found it, before the editor sets up its own.
+    const int fd = fileno(vstup);
+    const bool najdeny = tcgetattr(fd, &nalezeny) == 0;
     // The editor takes the character set from the locale when it starts.
     utf8();
     vystup_ = vystup;
@@ -90,6 +103,15 @@ RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chy
                           "\033[18~", "\033[19~", "\033[20~", "\033[21~", "\033[23~", "\033[24~", "\033[2~",
                           "\033[5~", "\033[6~", "\033[Z", "\033[E", "\033OE", "\033[G"})
         el_set(el_, EL_BIND, k, "kravalon-nic", nullptr);
+    // The mode the editor sets between two lines (its "execute" mode) made the one it reads a
+    // line in, and set now, before the game prints anything: one key at a time, no echo, no
+    // line editing by the terminal, CR and LF both ending a line.
+    if (najdeny) {
+        el_set(el_, EL_SETTY, "-x", "+inlcr", "-icanon", "-echo", "-echok", "-echonl", "-iexten", "min=^A",
+               "time=^@", nullptr);
+        tcgetattr(fd, &vlastni);
+        terminal = fd;
+    }
     // Ctrl-C and the like leave the terminal as the editor found it.
     aktivni = el_;
     for (std::size_t i = 0; i < std::size(signaly); ++i) {
@@ -102,6 +124,8 @@ RadkovyEditor::RadkovyEditor(std::FILE* vstup, std::FILE* vystup, std::FILE* chy
 RadkovyEditor::~RadkovyEditor() {
     for (std::size_t i = 0; i < std::size(signaly); ++i) sigaction(signaly[i], &puvodni[i], nullptr);
     aktivni = nullptr;
+    terminal = -1;
+    // The terminal back in the mode it was found in.
     el_end(el_);
 }
 

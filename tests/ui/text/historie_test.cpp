@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -126,9 +127,7 @@ public:
     bool vRezimuEditoru() {
         const auto konec = std::chrono::steady_clock::now() + nejdele;
         for (;;) {
-            termios t{};
-            if (tcgetattr(master_, &t) != 0) return false;
-            if ((t.c_lflag & (ICANON | ECHO)) == 0) return true;
+            if (rezimEditoru()) return true;
             if (std::chrono::steady_clock::now() > konec) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -138,6 +137,27 @@ public:
     void napis(std::string_view klavesy) {
         ASSERT_TRUE(vRezimuEditoru()) << "the terminal never came into the editor's mode; output:\n" << vystup_;
         posli(klavesy);
+    }
+
+    // Whether the terminal is in the editor's mode at this moment.
+    bool rezimEditoru() const {
+        termios t{};
+        return tcgetattr(master_, &t) == 0 && (t.c_lflag & (ICANON | ECHO)) == 0;
+    }
+
+    // Whether the terminal is in the mode the program found it in: a line at a time, echoed.
+    bool rezimPuvodni() const {
+        termios t{};
+        return tcgetattr(master_, &t) == 0 && (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+    }
+
+    void signal(int sig) { kill(pid_, sig); }
+    bool skoncil() const { return pid_ < 0; }
+
+    // The program's first output: the game has started printing its screen.
+    bool zacal() {
+        const auto konec = std::chrono::steady_clock::now() + nejdele;
+        return !vystup_.empty() || cti(konec);
     }
 
     const std::string& vse() const { return vystup_; }
@@ -290,5 +310,102 @@ TEST_P(CeskaPismena, EditAsOneCharacterEachAndArriveAsTheirBytes) {
 INSTANTIATE_TEST_SUITE_P(, CeskaPismena, ::testing::Values("C.UTF-8", "C"));
 
 TEST_F(NaTerminalu, CtrlDEndsTheProgramAtOnce) { konec(); }
+
+// Watches, on a thread of its own, whether the terminal ever leaves the editor's mode, until
+// it is stopped.
+class Hlidac {
+public:
+    explicit Hlidac(const Program& program)
+        : vlakno_([this, &program] {
+              while (!konec_)
+                  if (!program.rezimEditoru()) mimo_ = true;
+          }) {}
+    ~Hlidac() { zastav(); }
+    Hlidac(const Hlidac&) = delete;
+    Hlidac& operator=(const Hlidac&) = delete;
+
+    // Whether the terminal was out of the editor's mode at any moment until now.
+    bool zastav() {
+        konec_ = true;
+        if (vlakno_.joinable()) vlakno_.join();
+        return mimo_;
+    }
+
+private:
+    std::atomic<bool> konec_ = false;
+    std::atomic<bool> mimo_ = false;
+    std::thread vlakno_;
+};
+
+// Keys typed before the game asks for them: while it prints its first screen, and each command
+// as soon as the one before it is answered, before the next prompt. Each key reaches the game,
+// Ctrl-D too: the terminal never takes them for itself between two lines.
+class NaTerminaluNapred : public NaTerminalu {
+protected:
+    void SetUp() override { ASSERT_TRUE(program.bezi()); }
+};
+
+TEST_F(NaTerminaluNapred, KeysTypedAheadAllReachTheGame) {
+    ASSERT_TRUE(program.zacal()) << "no output";
+    // From its first output to the last command the terminal stays in the editor's mode, also
+    // between two lines, where a key typed would otherwise be the terminal's: watched all along.
+    Hlidac hlidac(program);
+    // The first two commands while the first screen is printed, then each one as soon as the
+    // answer to the one before begins: round the school's front, north, back, west, back.
+    program.posli(":nova\rs\r");
+    Logy cekane{">> Spuštění hry"};
+    for (int kolo = 0; kolo < 5; ++kolo) {
+        for (const auto& [dalsi, odpoved] : {std::pair{"j\r", sever[0]}, {"z\r", jih[0]}, {"v\r", zapad[0]},
+                                             {"s\r", vychod[0]}}) {
+            ASSERT_TRUE(program.cekej(odpoved)) << program.vse();
+            program.posli(dalsi);
+            cekane.push_back(odpoved);
+        }
+    }
+    // The last s answered, then s, v, z, j: the fourth command back, from the entrance south.
+    ASSERT_TRUE(program.cekej(sever[0])) << program.vse();
+    program.posli(krat(nahoru, 4) + "\r");
+    ASSERT_TRUE(program.cekej(jih[0])) << program.vse();
+    EXPECT_FALSE(hlidac.zastav()) << "the terminal left the editor's mode while the game ran";
+    // Ctrl-D typed ahead as well, while the last answer is printed: the end of the game.
+    program.posli(ctrlD);
+    EXPECT_EQ(program.skonci(), 0) << program.vse();
+    cekane.insert(cekane.end(), {sever[0], jih[0]});
+    EXPECT_EQ(logy(program.vse()), cekane) << program.vse();
+}
+
+}  // namespace
+
+namespace {
+
+// A signal that ends the program leaves the terminal as the program found it: at the prompt,
+// where the editor reads, or just after a command, while the game may still work.
+TEST(NaTerminaluKonec, ASignalLeavesTheTerminalAsItWasFound) {
+    struct Pripad {
+        const char* nazev;
+        bool cekatNaVyzvu;
+        std::string_view klavesy;  // typed, or else
+        int sig;                   // sent
+    };
+    for (const Pripad& p : {Pripad{"Ctrl-C at the prompt", true, "\x03", 0}, Pripad{"SIGTERM at the prompt", true, "", SIGTERM},
+                            Pripad{"SIGHUP at the prompt", true, "", SIGHUP},
+                            Pripad{"Ctrl-C after a command", false, "s\r\x03", 0},
+                            Pripad{"SIGTERM after a command", false, "s\r", SIGTERM}}) {
+        SCOPED_TRACE(p.nazev);
+        Program program("C.UTF-8");
+        ASSERT_TRUE(program.bezi());
+        ASSERT_TRUE(program.cekej(vyzva)) << program.vse();
+        program.napis(":nova\r");
+        ASSERT_TRUE(program.cekej(vyzva)) << program.vse();
+        if (p.cekatNaVyzvu) {
+            ASSERT_TRUE(program.vRezimuEditoru());
+        }
+        program.posli(p.klavesy);
+        if (p.sig) program.signal(p.sig);
+        program.skonci();
+        ASSERT_TRUE(program.skoncil()) << program.vse();
+        EXPECT_TRUE(program.rezimPuvodni());
+    }
+}
 
 }  // namespace
