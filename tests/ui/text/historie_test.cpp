@@ -378,8 +378,9 @@ TEST_F(NaTerminaluNapred, KeysTypedAheadAllReachTheGame) {
 
 namespace {
 
-// A signal that ends the program leaves the terminal as the program found it: at the prompt,
-// where the editor reads, or just after a command, while the game may still work.
+// A signal that ends the program leaves the terminal as the program found it: Ctrl-C typed at
+// the prompt, where the editor reads, or just after a command, while the game may still work
+// (the signals sent at the prompt are in signaly_test.cpp).
 TEST(NaTerminaluKonec, ASignalLeavesTheTerminalAsItWasFound) {
     struct Pripad {
         const char* nazev;
@@ -387,8 +388,7 @@ TEST(NaTerminaluKonec, ASignalLeavesTheTerminalAsItWasFound) {
         std::string_view klavesy;  // typed, or else
         int sig;                   // sent
     };
-    for (const Pripad& p : {Pripad{"Ctrl-C at the prompt", true, "\x03", 0}, Pripad{"SIGTERM at the prompt", true, "", SIGTERM},
-                            Pripad{"SIGHUP at the prompt", true, "", SIGHUP},
+    for (const Pripad& p : {Pripad{"Ctrl-C at the prompt", true, "\x03", 0},
                             Pripad{"Ctrl-C after a command", false, "s\r\x03", 0},
                             Pripad{"SIGTERM after a command", false, "s\r", SIGTERM}}) {
         SCOPED_TRACE(p.nazev);

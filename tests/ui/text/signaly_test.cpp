@@ -17,8 +17,9 @@
 
 namespace {
 
-// Only so that a fault fails the test instead of hanging it.
-constexpr auto nejdele = std::chrono::seconds(30);
+// Each wait is for output or the shell's end; this bound is only there so that a fault fails
+// the test instead of hanging it, and is generous for a machine with every core busy.
+constexpr auto nejdele = std::chrono::seconds(60);
 
 // A shell on a pseudo-terminal that runs `kravalon --text --plain` and then says how it ended
 // and whether the terminal's settings are those it had before.
@@ -74,10 +75,14 @@ public:
         return p;
     }
 
-    // The shell's exit status, or -1 when a signal ended it.
+    // The shell's exit status, or -1 when a signal ended it or it did not end.
     int konec() {
+        const auto konec = std::chrono::steady_clock::now() + nejdele;
         int status = 0;
-        waitpid(pid_, &status, 0);
+        pid_t hotovo = 0;
+        while ((hotovo = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < konec)
+            usleep(10000);
+        if (hotovo != pid_) return -1;
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
