@@ -673,7 +673,7 @@ class FullScreen(unittest.TestCase):
                 o.cekejNa("Příkaz >> novaa")
                 o.pis(":nova")
                 o.klavesy("Enter")
-                o.cekejNa("[Vidíš]")
+                o.cekejNa(">> Spuštění hry")
                 self.obrazovky.pop().zavri()
 
     def test_the_story_flows_on_where_a_line_wraps(self):
@@ -721,7 +721,9 @@ class FullScreen(unittest.TestCase):
         o.cekejNa("Novou hru začneš příkazem :nova, nápovědu vypíše :napoveda.")
         o.pis(":nova")
         o.klavesy("Enter")
-        o.cekejNa("[Vidíš]")
+        # The whole answer: its panes (the first screen shows no exits) and the next prompt below.
+        o.cekej(lambda s: "[Východy]" in s and s.rstrip().split("\n")[-1].startswith("Příkaz >>"),
+                "the answer to :nova and the prompt after it")
         radky = [r.rstrip() for r in o.tmux("capture-pane", "-p", "-J", "-t", "t", "-S", "-200").split("\n")]
         # No row is wider than the terminal, the description's rows keep its indent, and
         # no word is broken.
