@@ -205,20 +205,8 @@ public:
     void pis(int y, int x, std::u32string_view text, Barva b) override {
         velikost();
         if (y < 0 || y >= vyska_ || x >= sirka_) return;
-        if (x < 0) {
-            if (static_cast<std::size_t>(-x) >= text.size()) return;
-            text.remove_prefix(static_cast<std::size_t>(-x));
-            x = 0;
-        }
-        const auto n = std::min(text.size(), static_cast<std::size_t>(sirka_ - x));
-        const std::uint32_t role = static_cast<std::uint32_t>(b) << 24;
-        std::uint32_t* bunka = &zadni_[static_cast<std::size_t>(y) * static_cast<std::size_t>(sirka_) + static_cast<std::size_t>(x)];
-        for (std::size_t k = 0; k < n; ++k) {
-            char32_t c = text[k];
-            // A control character never reaches the terminal: it would move the cursor or worse.
-            if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c > 0x10FFFF) c = U' ';
-            bunka[k] = static_cast<std::uint32_t>(c) | role;
-        }
+        zapisDoRady(&zadni_[static_cast<std::size_t>(y) * static_cast<std::size_t>(sirka_)], sirka_, x, text,
+                    static_cast<std::uint32_t>(b) << 24);
     }
 
     void kurzor(int y, int x) override { y_ = y, x_ = x; }
@@ -249,6 +237,8 @@ public:
                     ++k;
                     continue;
                 }
+                // A wide character is sent whole: from its first cell, with its second.
+                if (k > 0 && (z[k] & pokracovani) == pokracovani) --k;
                 // A run of changes, with the unchanged cells inside it that are cheaper to send
                 // again than to move over.
                 std::size_t konec = k + 1, stejne = 0;
@@ -260,15 +250,23 @@ public:
                         konec = j + 1;
                     }
                 }
+                if (konec < n && (z[konec] & pokracovani) == pokracovani) ++konec;
                 presun(y, static_cast<int>(k));
                 for (std::size_t j = k; j < konec; ++j) {
+                    // The second cell of a wide character: the character took both columns.
+                    if ((z[j] & pokracovani) == pokracovani) {
+                        p[j] = z[j];
+                        continue;
+                    }
                     const int role = static_cast<int>(z[j] >> 24);
                     if (role != role_) {
                         ven_ += role_ < 0 ? vzhledRole_[static_cast<std::size_t>(role)]
                                           : prechody_[static_cast<std::size_t>(role_)][static_cast<std::size_t>(role)];
                         role_ = role;
                     }
-                    pridejZnak(static_cast<char32_t>(z[j] & 0xFFFFFF));
+                    // A wide character whose second cell is the one left alone: a blank.
+                    const bool pulka = j + 1 == n && n < w && (z[j + 1] & pokracovani) == pokracovani;
+                    pridejZnak(pulka ? U' ' : static_cast<char32_t>(z[j] & 0xFFFFFF));
                     p[j] = z[j];
                 }
                 kurzorY_ = y;

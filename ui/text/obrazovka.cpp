@@ -97,7 +97,7 @@ bool Obrazovka::Zalomeny::obnov(const Pane& pane, int w) {
     return true;
 }
 
-Obrazovka::Obrazovka(Platno& platno) : p_(platno), hra_(*this) {
+Obrazovka::Obrazovka(Platno& platno, Mista mista) : p_(platno), hra_(*this, std::move(mista)) {
     popis_.proza = true;
     vychody_.polozky = vidis_.polozky = inventar_.polozky = true;
 }
@@ -536,16 +536,24 @@ void Obrazovka::kresliMenu() {
 void Obrazovka::kresliPrikaz() {
     const int y = r_.h - 2;
     const std::u32string& vyzva = vyzvaRadku();
-    const auto w = static_cast<std::size_t>(r_.w) - vyzva.size() - 1;
-    // The part of the line around the cursor that fits.
-    if (kurzor_ < radekOd_) radekOd_ = kurzor_;
-    if (kurzor_ >= radekOd_ + w) radekOd_ = kurzor_ - w + 1;
+    // In columns: a wide character takes two, a joining one none.
+    const int w = r_.w - sirkaTextu(vyzva) - 1;
+    const auto sloupce = [&](std::size_t od, std::size_t po) {
+        return sirkaTextu(std::u32string_view(radek_).substr(od, po - od));
+    };
+    const int podKurzorem = kurzor_ < radek_.size() ? std::max(1, sirkaZnaku(radek_[kurzor_])) : 1;
+    // The part of the line around the cursor that fits, the cursor's own column with it.
     if (radekOd_ > radek_.size()) radekOd_ = 0;
+    if (kurzor_ < radekOd_) radekOd_ = kurzor_;
+    while (radekOd_ < kurzor_ && sloupce(radekOd_, kurzor_) + podKurzorem > w) ++radekOd_;
+    std::size_t po = radekOd_;
+    int sirka = 0;
+    while (po < radek_.size() && sirka + sirkaZnaku(radek_[po]) <= w) sirka += sirkaZnaku(radek_[po++]);
     std::u32string rada(vyzva);
-    rada += std::u32string_view(radek_).substr(radekOd_, w);
-    rada.append(static_cast<std::size_t>(r_.w) - rada.size(), U' ');
+    rada += std::u32string_view(radek_).substr(radekOd_, po - radekOd_);
+    rada.append(static_cast<std::size_t>(std::max(0, r_.w - sirkaTextu(rada))), U' ');
     p_.pis(y, 0, rada, Barva::zakladni);
-    p_.kurzor(y, static_cast<int>(vyzva.size() + kurzor_ - radekOd_));
+    p_.kurzor(y, sirkaTextu(vyzva) + sloupce(radekOd_, kurzor_));
 }
 
 void Obrazovka::kresliPrekryv(Prekryv& o) {

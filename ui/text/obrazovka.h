@@ -17,7 +17,8 @@ namespace kravalon {
 
 class Obrazovka : public Host {
 public:
-    explicit Obrazovka(Platno& platno);
+    // The game's files where `mista` says (the working folder's, unless given).
+    explicit Obrazovka(Platno& platno, Mista mista = {});
     // Runs until the main window closes or the input is gone; returns the exit status.
     int beh();
 

@@ -41,12 +41,27 @@ struct Klavesa {
     int cislo = 0;
 };
 
+// How many columns of a terminal a character takes: 2 for a wide one (CJK, most emoji), 0 for
+// one that joins the character before it, 1 for any other. The screen counts the command line
+// in columns with it, and the canvas places characters by it, so that no row grows past the
+// screen's edge.
+int sirkaZnaku(char32_t c);
+// The columns of a text.
+int sirkaTextu(std::u32string_view text);
+
+// A row of cells as a canvas keeps it: a character in each, its role in the top byte. A wide
+// character fills two cells, the second holding `pokracovani`; a joining one (width 0) is left
+// out; what does not fit before the row's end is cut there.
+inline constexpr std::uint32_t pokracovani = 0xFFFFFF;
+void zapisDoRady(std::uint32_t* rada, int sirka, int x, std::u32string_view text, std::uint32_t role);
+
 class Platno {
 public:
     virtual ~Platno() = default;
     virtual int sirka() const = 0;
     virtual int vyska() const = 0;
-    // Characters from row y, column x on, cut at the screen's edge.
+    // Characters from row y, column x on, cut at the screen's edge; a column is what
+    // sirkaZnaku counts.
     virtual void pis(int y, int x, std::u32string_view text, Barva b) = 0;
     // Where the cursor stands after `ukaz`; y < 0 hides it.
     virtual void kurzor(int y, int x) = 0;
