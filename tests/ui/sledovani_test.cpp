@@ -38,8 +38,12 @@ TEST(Sledovani, AnswersEachChangeOfAPane) {
         const Zmena a = bez.zmena(p), b = s.zmena(p);
         EXPECT_EQ(a.druh, k.bezPorovnani) << k.co;
         EXPECT_EQ(b.druh, k.sPorovnanim) << k.co;
-        if (a) EXPECT_EQ(a.od, k.od) << k.co;
-        if (b) EXPECT_EQ(b.od, k.od) << k.co;
+        if (a) {
+            EXPECT_EQ(a.od, k.od) << k.co;
+        }
+        if (b) {
+            EXPECT_EQ(b.od, k.od) << k.co;
+        }
     }
 }
 
