@@ -92,7 +92,7 @@ int Terminal::beh() {
         rozehrana_ = std::move(r.denik);
     }
     zapisSoubory();
-    out_ << std::flush;
+    posli(true);
     if (!out_) return chybaZapisu();
 
     while (!zavreno_) {
@@ -113,16 +113,16 @@ int Terminal::beh() {
         }
         // The answer goes out before the program waits for the next line; while the lines come
         // faster than they are answered, the answers go out together.
-        if (!in_.maRadek()) out_ << std::flush;
+        posli(!in_.maRadek());
         if (!out_) return chybaZapisu();
     }
-    out_ << std::flush;
+    posli(true);
     if (!out_) return chybaZapisu();
     return 0;
 }
 
 int Terminal::chybaVstupu() {
-    out_ << std::flush;
+    posli(true);
     std::cerr << "kravalon: cannot read standard input: " << std::strerror(in_.chyba()) << std::endl;
     return 1;
 }
@@ -135,13 +135,22 @@ void Terminal::vypis(std::string_view radek, bool odsazeny) {
     const int w = sirka_ ? sirka_() : 0;
     const std::string_view odsazeni = odsazeny ? "  " : "";
     if (w <= static_cast<int>(odsazeni.size()) + 1) {
-        // One write for the line: each insertion into the stream costs as much again.
-        radek_.assign(odsazeni).append(radek).push_back('\n');
-        out_.write(radek_.data(), static_cast<std::streamsize>(radek_.size()));
+        vystup_.append(odsazeni).append(radek).push_back('\n');
         return;
     }
     for (const std::u32string& r : zalom(znaky(radek), w - static_cast<int>(odsazeni.size())))
-        out_ << odsazeni << utf8(r) << '\n';
+        vystup_.append(odsazeni).append(utf8(r)).push_back('\n');
+}
+
+// What a step printed goes to the stream in one write (each insertion into the stream costs
+// about as much as a line), before anything else is written or read; `hned` flushes it.
+void Terminal::posli(bool hned) {
+    if (!vystup_.empty()) {
+        out_.write(vystup_.data(), static_cast<std::streamsize>(vystup_.size()));
+        vystup_.clear();
+        if (vystup_.capacity() > (std::size_t{1} << 20)) vystup_ = std::string();
+    }
+    if (hned) out_ << std::flush;
 }
 
 void Terminal::krok(const std::string& radek) {
@@ -235,19 +244,19 @@ void Terminal::vypisZmeny() {
 void Terminal::vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky) {
     vypis("[" + std::string(nadpis) + "]");
     for (const std::string& r : radky) vypis(r, true);
-    out_ << std::flush;
+    posli(true);
 }
 
 bool Terminal::otazka(std::string_view text) {
     vypis("[" + std::string(popis::nadpisOtazky) + "] " + std::string(text) + " (a/n)");
-    out_ << std::flush;
+    posli(true);
     const std::optional<std::string> odpoved = in_.odpoved();
     return odpoved == "a" || odpoved == "ano";
 }
 
 void Terminal::chyba(std::string_view zprava) {
     vypis("[" + std::string(popis::nadpisChyby) + "] " + std::string(zprava));
-    out_ << std::flush;
+    posli(true);
 }
 
 void Terminal::vedlejsi(Vedlejsi okno) {

@@ -49,6 +49,7 @@ private:
     void vypisZmeny();
     void vypisOkno(std::string_view nadpis, const std::vector<std::string>& radky);
     void vypis(std::string_view radek, bool odsazeny = false);
+    void posli(bool hned);
     int chybaVstupu();
 
     std::unique_ptr<CteniRadku> proud_;
@@ -62,7 +63,7 @@ private:
     std::array<Sledovani, 5> vypsano_{Sledovani(true), Sledovani(true), Sledovani(true), Sledovani(true),
                                       Sledovani(true)};
     int (*sirka_)() = nullptr;
-    std::string radek_;  // the line being written, kept for its memory
+    std::string vystup_;  // what the current step printed, not yet written to the stream
     SouboryHry soubory_;
     std::optional<Denik> rozehrana_;  // the last run's game, while it is offered
     bool chybaSouboru_ = false;
