@@ -548,7 +548,8 @@ void HlavniFormTest::konec() {
         QCOMPARE(odpovidac.videno[0].titulek, QString("Confirm"));
         QCOMPARE(odpovidac.videno[0].ikona, QMessageBox::Question);
         QCOMPARE(odpovidac.videno[0].tlacitka, (QStringList{"Yes", "No"}));
-        QTest::qWait(50);
+        // The window closes through a queued call: delivered here, had Yes been taken.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(p.hlavni->isVisible());
         odpovidac.odpoved = "Yes";
         p.klavesa(Qt::Key_F10);
@@ -570,7 +571,7 @@ void HlavniFormTest::konec() {
         QVERIFY(p.spust());
         Odpovidac odpovidac("No");
         QVERIFY(p.hlavni->close());
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!p.hlavni->isVisible());
         QVERIFY(odpovidac.videno.isEmpty());
     }
