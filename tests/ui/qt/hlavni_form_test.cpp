@@ -905,12 +905,30 @@ void HlavniFormTest::vedlejsiOknaPoPrvnimSnimku() {
         {p.hlavni->findChild<QWidget*>("napoveda_form"), "RichEdit1"},
         {&p.okna->posledni_form(), "Memo2"},
     };
+    for (const auto& [okno, prvek] : okna) QVERIFY(okno);
+    // Which side windows have their controls when the main window paints its first frame,
+    // seen before the window itself handles the paint.
+    class PrvniSnimek : public QObject {
+    public:
+        explicit PrvniSnimek(const QList<std::pair<QWidget*, const char*>>& okna) : okna_(okna) {}
+        bool videno = false;
+        QStringList postavenaPred;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && !videno) {
+                videno = true;
+                for (const auto& [okno, prvek] : okna_)
+                    if (okno->findChild<QWidget*>(prvek)) postavenaPred << okno->objectName();
+            }
+            return false;
+        }
+
+    private:
+        const QList<std::pair<QWidget*, const char*>>& okna_;
+    } snimek(okna);
+    p.hlavni->installEventFilter(&snimek);
     p.hlavni->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 0);  // the widgets' requests to be polished
-    for (const auto& [okno, prvek] : okna) {
-        QVERIFY(okno);
-        QVERIFY2(!okno->findChild<QWidget*>(prvek), qPrintable(okno->objectName()));
-    }
     QVERIFY(p.spust());
     const auto postavena = [&] {
         for (const auto& [okno, prvek] : okna)
@@ -918,6 +936,9 @@ void HlavniFormTest::vedlejsiOknaPoPrvnimSnimku() {
         return true;
     };
     QTRY_VERIFY(postavena());
+    p.hlavni->removeEventFilter(&snimek);
+    QVERIFY(snimek.videno);
+    QCOMPARE(snimek.postavenaPred, QStringList{});
     for (const auto& [okno, prvek] : okna) QVERIFY2(!okno->isVisible(), qPrintable(okno->objectName()));
 }
 
