@@ -35,6 +35,9 @@ QFont pismo(const char* rodina, int pixely, bool tucne, bool kurziva, bool podtr
     f.setBold(tucne);
     f.setItalic(kurziva);
     f.setUnderline(podtrzene);
+    // Glyphs drawn from their outlines as they are: fitting each to the pixel grid was a quarter
+    // of the instructions of the first frame, for a difference hardly to be seen at these sizes.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
