@@ -856,7 +856,8 @@
   }
   // The window and the row below it at their own size, read when their layout is done anyway.
   function zmerVysku() {
-    const vyska = $("hlavni_form").offsetHeight + Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight) + 8 + 1;
+    // The wrapper's padding, and 3 px for the rounding of the scaled rows.
+    const vyska = $("hlavni_form").offsetHeight + Math.max($("slot").offsetHeight, $("nastaveni").offsetHeight) + 8 + 3;
     if (!telefon.matches && vyska !== mira.vyska) {
       mira.vyska = vyska;
       meritko();
