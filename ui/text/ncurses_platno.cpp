@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/text/zalomeni.h"
 #include "ui/text/znaky_terminalu.h"
 
 #define NCURSES_WIDECHAR 1
@@ -177,16 +178,15 @@ public:
         rohPosouva_ = am && !xenl;
     }
     ~NcursesPlatno() override {
-        // The terminal's own colours back before the library leaves the screen.
+        // The terminal's own colours back, and the cursor on the last row, before the library
+        // leaves the screen: it believes the cursor is where it left it at the start, at the top,
+        // and moves it down from there, which goes no further than the last row.
         ven_.clear();
         pridej(ti("sgr0"));
         if (barevne_) pridej(ti("op"));
+        pridej(tiparm(cup_, vyska_ > 0 ? vyska_ - 1 : 0, 0));
         std::fwrite(ven_.data(), 1, ven_.size(), vystup_);
         std::fflush(vystup_);
-        // The library does not know where the rows sent from here left the cursor: it goes to
-        // the last row from an unknown place, so that a terminal without a screen of its own
-        // for programs goes on below the game.
-        mvcur(-1, -1, LINES - 1, 0);
         endwin();
         delscreen(screen_);
         if (const int s = konciciSignal) {
@@ -457,23 +457,7 @@ private:
             return c;
         });
     }
-    void pridejZnak(char32_t c) {
-        if (c < 0x80) {
-            ven_ += static_cast<char>(c);
-        } else if (c < 0x800) {
-            ven_ += static_cast<char>(0xC0 | (c >> 6));
-            ven_ += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            ven_ += static_cast<char>(0xE0 | (c >> 12));
-            ven_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ven_ += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            ven_ += static_cast<char>(0xF0 | (c >> 18));
-            ven_ += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            ven_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ven_ += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    void pridejZnak(char32_t c) { pridejUtf8(ven_, c); }
     // The cursor to row y, column x, by the shortest way: back a few columns, over a few cells
     // sent again as the terminal shows them (in the attributes it is set to), to the start of
     // the next row, or there directly.

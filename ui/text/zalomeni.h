@@ -11,6 +11,8 @@ namespace kravalon {
 // UTF-8 to characters and back; a malformed byte becomes U+FFFD.
 std::u32string znaky(std::string_view utf8);
 std::string utf8(std::u32string_view znaky);
+// One character's UTF-8 bytes appended to `s`.
+void pridejUtf8(std::string& s, char32_t c);
 
 // `radek` in rows of at most `sirka` characters, broken after the last blank that fits (the
 // blanks at a break are dropped) and is not followed by a closing sign ("!", ",", "…"), a word
