@@ -120,6 +120,29 @@ test("a save the browser does not keep is the error box, and the kept slot stays
   assert.deepEqual(page.chyby, []);
 });
 
+test("a storage that never answers ends the save in the error box, never a hang", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  await ulozenaHra(page);
+  // A transaction that takes the files and never ends, as a full quota was seen to do.
+  await page.evaluate(() => {
+    window.kravalon.limitUloziste = 300;
+    window.puvodniTransakce = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function () {
+      return { objectStore: () => ({ put() {}, get() { return {}; } }), abort() {} };
+    };
+  });
+  const log = await radky(page, "Memo4");
+  assert.equal(await chybovyBox(page, () => page.keyboard.press("F2")), "I/O error 5.");
+  assert.deepEqual(await radky(page, "Memo4"), log);
+  // A load that cannot read the kept slot stops the same way, and the game goes on.
+  assert.equal(await chybovyBox(page, () => page.keyboard.press("F3")), "I/O error 5.");
+  await page.evaluate(() => { IDBDatabase.prototype.transaction = window.puvodniTransakce; });
+  await prikaz(page, "v");
+  assert.deepEqual(await radky(page, "Memo1"), popis("predsk"));
+  await nacteSalmo(page);
+  assert.deepEqual(page.chyby, []);
+});
+
 test("without IndexedDB the game plays, and the slot goes only as files", async ({ url, browser }) => {
   const page = await otevri(browser, url, () => Object.defineProperty(window, "indexedDB", { value: undefined }));
   assert.match(await chybovyBox(page, () => page.keyboard.press("F3")), /neuchovává.*Stáhnout/);

@@ -635,8 +635,9 @@
   // 1 the storage is full, 2 it is refused, 3 any other failure, 4 this browser keeps nothing.
   const DATABAZE = SLOT, SKLAD = "FILE_DATA", VERZE_DATABAZE = 21;
   const SOUBORY_SLOTU = ["save_o.sav", "save_m.sav"];
-  // No step of the browser's storage may hang a save: what has not ended by then has failed.
-  const LIMIT_ULOZISTE = 10000;
+  // No step of the browser's storage may hang a save: what has not ended by then has failed
+  // (`kravalon.limitUloziste` in milliseconds, ten seconds unless a test sets it).
+  kravalon.limitUloziste = 10000;
   let databaze = null;  // a promise of the database, or of null where the browser keeps nothing
 
   function otevriDatabazi() {
@@ -646,7 +647,7 @@
       try { idb = window.indexedDB; } catch (e) { idb = null; }
       if (!idb) { hotovo(null); return; }
       let r;
-      const casovac = setTimeout(() => hotovo(null), LIMIT_ULOZISTE);
+      const casovac = setTimeout(() => hotovo(null), kravalon.limitUloziste);
       const konec = (db) => { clearTimeout(casovac); hotovo(db); };
       try {
         r = idb.open(DATABAZE, VERZE_DATABAZE);
@@ -685,7 +686,7 @@
       const casovac = setTimeout(() => {
         try { if (t) t.abort(); } catch (e) { /* ended meanwhile */ }
         konec(3);
-      }, LIMIT_ULOZISTE);
+      }, kravalon.limitUloziste);
       try {
         t = db.transaction([SKLAD], druh);
         const data = prace(t.objectStore(SKLAD));
