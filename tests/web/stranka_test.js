@@ -708,6 +708,14 @@ test("the window fits every screen: no scroll after load, F5 and a command; side
       await page.waitForSelector("#menu_Akce1:not([hidden])");
       await prstem(page, `${kde}, the menu open`);
       await page.tap("#Akce1");
+      // The slot's files and the text size under "Více": in view and for fingers.
+      await page.tap("#vic");
+      await page.waitForSelector("#nastaveni", { visible: true });
+      await vObrazovce(page, "#slot", `${kde}, Více`);
+      await vObrazovce(page, "#nastaveni", `${kde}, Více`);
+      await prstem(page, `${kde}, Více`);
+      await page.tap("#vic");
+      await page.waitForSelector("#nastaveni", { hidden: true });
       const slabe = (await kontrasty(page, ["#Memo1 > div", "#Memo2 > div", "#Memo3 > div", "#Memo4 > div", "#Memo5 > div",
         "#Memo6 > div", "#Label1", "#Label2", "#StaticText9", "#Akce1"])).filter((k) => k.pomer < 4.5);
       assert.deepEqual(slabe, [], `${kde}: contrast below 4.5:1`);
