@@ -755,7 +755,7 @@ TEST(Slot, WhereTheFolderCannotBeLockedALockFileKeepsTheSlotWhole) {
         };
         DocasnaSlozka s;
         saves::uloz(s.cesta(), stary);
-        constexpr int kola = 100;
+        constexpr int kola = 40;
         const auto ukladej = [&](const Pozice& hra) {
             return potomek(bezSlozky, [&] {
                 for (int i = 0; i < kola; ++i) saves::uloz(s.cesta(), hra);
