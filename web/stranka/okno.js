@@ -402,7 +402,7 @@
     if (bezi || otevrenyModal() || document.querySelector("dialog[open]")) return;
     const p = klavesy[klic];
     if ($(Object.keys(polozkaId).find((id) => polozkaId[id] === p)).getAttribute("aria-disabled") === "true") return;
-    menu(p);
+    return menu(p);
   }
 
   // Keys that come while an event of the main window runs, or before the core is ready, wait
@@ -427,8 +427,11 @@
     while (fronta.length && !bezi && nacteno && !ukonceno &&
            !otevrenyModal() && !document.querySelector("dialog[open]")) {
       const klic = fronta.shift();
-      if (klic in klavesy) funkcniKlavesa(klic);
-      else if (klic === "Enter") prikaz();
+      if (klic in klavesy) {
+        // A menu item may wait for the slot before its event: the keys after it wait for it.
+        const hotovo = funkcniKlavesa(klic);
+        if (hotovo) { hotovo.then(prehrajFrontu, prehrajFrontu); return; }
+      } else if (klic === "Enter") prikaz();
       else if (edit.readOnly) continue;
       else if (klic === "ArrowUp" || klic === "ArrowDown") historie(klic === "ArrowUp" ? -1 : 1);
       else if (klic === "Backspace") {
