@@ -17,7 +17,8 @@ namespace {
 
 using namespace kravalon;
 
-struct TichyHost : Host {
+// Answers Yes to every box.
+struct SouhlasnyHost : Host {
     bool otazka(std::string_view) override { return true; }
     void chyba(std::string_view) override {}
     void vedlejsi(Vedlejsi) override {}
@@ -29,7 +30,7 @@ const std::string data = KRAVALON_SOURCE_DIR "/data/";
 
 // A new game, then the given room entered.
 struct Hrac {
-    TichyHost host;
+    SouhlasnyHost host;
     Hra hra{host, data, "/nonexistent/"};
     explicit Hrac(std::string_view mistnost = "predsk") {
         hra.aktivace();
@@ -164,7 +165,7 @@ void prehrani_deniku(benchmark::State& s) {
         for (const std::string& r : naRadky(obsah))
             if (r != "nainstaluj bombu") radky.push_back(r);
     }
-    TichyHost host;
+    SouhlasnyHost host;
     Hra hra{host, data, "/nonexistent/"};
     hra.aktivace();
     while (hra.denik().zaznamy.size() < 1000) {

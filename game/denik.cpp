@@ -163,6 +163,12 @@ std::optional<Zaznam> ctiZaznam(std::string_view r) {
 
 }  // namespace
 
+std::string_view slovoPolozky(Polozka polozka) {
+    for (const JmenoPolozky& j : jmenaPolozek)
+        if (j.polozka == polozka) return j.jmeno;
+    return {};
+}
+
 bool Denik::maPrikaz() const {
     for (const Zaznam& z : zaznamy)
         if (prikaz(z)) return true;
@@ -185,8 +191,7 @@ std::string zapisDeniku(const Denik& denik) {
                 break;
             case Zaznam::Druh::menu:
                 out += "m ";
-                for (const JmenoPolozky& j : jmenaPolozek)
-                    if (j.polozka == z.polozka) out += j.jmeno;
+                out += slovoPolozky(z.polozka);
                 for (const Odpoved& o : z.odpovedi) pridejOdpoved(out, o);
                 break;
         }

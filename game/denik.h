@@ -72,6 +72,9 @@ struct Denik {
     bool maPrikaz() const;
 };
 
+// A menu item's word, as the line protocol names it after its ':' ("nova" for Nová hra).
+std::string_view slovoPolozky(Polozka polozka);
+
 // --- The journal as a file -------------------------------------------------------------------
 // UTF-8 text, one event a line, a first line naming the format's version and a last line with
 // the number of events and a checksum of everything before it, so that a file cut short or

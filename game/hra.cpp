@@ -378,15 +378,6 @@ Otisk otisk(const Hra& h) {
             h.posledniOtevreno()};
 }
 
-// Shows nothing: replays for the player's own game.
-struct TichyHost : Host {
-    bool otazka(std::string_view) override { return false; }
-    void chyba(std::string_view) override {}
-    void vedlejsi(Vedlejsi) override {}
-    void posledni() override {}
-    void zavri() override {}
-};
-
 }  // namespace
 
 template <class F> void Hra::zaznamenej(Zaznam z, F&& f) {

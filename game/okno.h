@@ -71,4 +71,14 @@ public:
     virtual void zavri() = 0;
 };
 
+// Shows nothing and answers No: for a replay that nobody watches.
+class TichyHost : public Host {
+public:
+    bool otazka(std::string_view) override { return false; }
+    void chyba(std::string_view) override {}
+    void vedlejsi(Vedlejsi) override {}
+    void posledni() override {}
+    void zavri() override {}
+};
+
 }  // namespace kravalon

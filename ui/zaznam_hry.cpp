@@ -7,16 +7,6 @@
 namespace kravalon {
 namespace {
 
-struct SlovoMenu {
-    Polozka polozka;
-    std::string_view slovo;
-};
-constexpr SlovoMenu slovaMenu[] = {
-    {Polozka::Novhra1, ":nova"},   {Polozka::Nastuloenouhru1, ":nacist"}, {Polozka::Uloitstvajchru1, ":ulozit"},
-    {Polozka::Konec1, ":konec"},   {Polozka::napov, ":napoveda"},         {Polozka::About1, ":about"},
-    {Polozka::Pbh1, ":pribeh"},    {Polozka::Pkazy1, ":prikazy"},
-};
-
 void radek(std::string& out, std::string_view r) {
     out += r;
     out += '\n';
@@ -84,9 +74,7 @@ std::string zaznamHry(const Denik& denik, const Mista& mista) {
     odpoved();
     for (const Zaznam& z : denik.zaznamy) {
         if (z.druh == Zaznam::Druh::enter) vstup(out, hra.okno.Edit1.text);
-        if (z.druh == Zaznam::Druh::menu)
-            for (const SlovoMenu& m : slovaMenu)
-                if (m.polozka == z.polozka) vstup(out, m.slovo);
+        if (z.druh == Zaznam::Druh::menu) vstup(out, ":" + std::string(slovoPolozky(z.polozka)));
         zapisovac.udalost(z);
         if (!hra.prehrajUdalost(z, zapisovac)) break;
         odpoved();

@@ -376,13 +376,7 @@ EMSCRIPTEN_KEEPALIVE const char* k_rozehrana(const char* text) {
     } else {
         // Replayed once on a game of its own: a journal this game would not take is said now,
         // and the replay tells whether it had a command at all.
-        struct : Host {
-            bool otazka(std::string_view) override { return false; }
-            void chyba(std::string_view) override {}
-            void vedlejsi(Vedlejsi) override {}
-            void posledni() override {}
-            void zavri() override {}
-        } tichy;
+        TichyHost tichy;
         Hra zkouska(tichy);
         if (!zkouska.prehraj(*c.denik, tichy)) {
             odpoved = "{\"vada\":";

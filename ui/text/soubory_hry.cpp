@@ -10,17 +10,6 @@
 #include "ui/zaznam_hry.h"
 
 namespace kravalon {
-namespace {
-
-struct TichyHost : Host {
-    bool otazka(std::string_view) override { return false; }
-    void chyba(std::string_view) override {}
-    void vedlejsi(Vedlejsi) override {}
-    void posledni() override {}
-    void zavri() override {}
-};
-
-}  // namespace
 
 Rozehrana ctiRozehranou(const std::string& cesta, const Mista& mista) {
     std::string obsah;
