@@ -543,6 +543,25 @@ test("the bomb taken back closes the final window; a new game declines the offer
   assert.deepEqual(page.chyby, []);
 });
 
+test("on a phone the offered game opens the row behind Více, and a new game closes it again", async ({ url, browser }) => {
+  const page = await otevri(browser, url);
+  await page.setViewport({ width: 390, height: 800, isMobile: true, hasTouch: true });
+  await klavesa(page, "F5");
+  await prikaz(page, "z");
+  await page.evaluate(() => window.kravalon.denikHotovo());
+  await page.reload();
+  await pripraveno(page);
+  assert.equal(await viditelne(page, "pokracovat"), true, "the offer in view without a tap on Více");
+  assert.equal(await page.$eval("#vic", (b) => b.getAttribute("aria-expanded")), "true");
+  // A command in the intro is none; a new game is.
+  await prikaz(page, "s");
+  assert.equal(await viditelne(page, "pokracovat"), true);
+  await klavesa(page, "F5");
+  assert.equal(await viditelne(page, "pokracovat"), false);
+  assert.equal(await viditelne(page, "slot"), false, "the row put away again");
+  assert.deepEqual(page.chyby, []);
+});
+
 test("the help shows the help file's text; closing it leaves the game", async ({ url, browser }) => {
   const page = await otevri(browser, url);
   await klavesa(page, "F5");

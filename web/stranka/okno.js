@@ -569,6 +569,23 @@
     }));
   }
 
+  // The offer shown or put away; on a phone, where the row below the window waits behind
+  // "Více", that row is opened for it and closed with it.
+  let nabidkaOtevrelaVic = false;
+  function nabidka(ukazat) {
+    $("pokracovat").hidden = !ukazat;
+    const vic = $("obal").classList.contains("vic");
+    if (ukazat && telefon.matches && !vic) {
+      nabidkaOtevrelaVic = true;
+      $("obal").classList.add("vic");
+      $("vic").setAttribute("aria-expanded", "true");
+    } else if (!ukazat && nabidkaOtevrelaVic) {
+      nabidkaOtevrelaVic = false;
+      $("obal").classList.remove("vic");
+      $("vic").setAttribute("aria-expanded", "false");
+    }
+  }
+
   function ulozDenik() {
     const text = Module.ccall("k_denik", "string", ["number"], [chranit ? 1 : 0]);
     if (!text) return;
@@ -576,7 +593,7 @@
       // This game has a command of its own: the last visit's is given up.
       chranit = false;
       rozehrana = null;
-      $("pokracovat").hidden = true;
+      nabidka(false);
     }
     zapisovani = zapisovani.then(() => transakceDeniku("readwrite", (s) => s.put(text, "rozehrana")))
       .then(() => { kravalon.denikZapsan++; });
@@ -590,7 +607,7 @@
     chranit = Boolean(r.vada || r.lze);
     if (r.lze) {
       rozehrana = text;
-      $("pokracovat").hidden = false;
+      nabidka(true);
     }
   }
 
@@ -600,7 +617,7 @@
     if (!(await volej("k_obnov", ["string"], [text]))) return;
     rozehrana = null;
     chranit = false;
-    $("pokracovat").hidden = true;
+    nabidka(false);
     $("nacitani").textContent = posledniOdpoved.vada || "";
     ulozDenik();
     if (!ukonceno && !otevrenyModal() && !posledniOdpoved.posledni) $("Edit1").focus(bezPosunu);
