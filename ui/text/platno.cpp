@@ -1,5 +1,8 @@
 #include "ui/text/platno.h"
 
+#include <array>
+#include <cstdint>
+
 #include <locale.h>
 
 #include <cwchar>
@@ -8,12 +11,22 @@ namespace kravalon {
 
 int sirkaZnaku(char32_t c) {
     if (c < 0x300) return 1;  // the common case, without asking the C library
+    // Each character of the first plane asked once: the frames' lines and the arrows are drawn
+    // on every redraw.
+    static std::array<std::int8_t, 0x10000> znama = [] {
+        std::array<std::int8_t, 0x10000> a;
+        a.fill(-1);
+        return a;
+    }();
+    if (c < znama.size() && znama[c] >= 0) return znama[c];
     // The terminal's columns as a UTF-8 locale counts them, whatever the program's locale.
     static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     const locale_t pred = utf8 ? ::uselocale(utf8) : static_cast<locale_t>(nullptr);
     const int w = ::wcwidth(static_cast<wchar_t>(c));
     if (utf8) ::uselocale(pred);
-    return w < 0 ? 1 : w > 2 ? 2 : w;
+    const int sirka = w < 0 ? 1 : w > 2 ? 2 : w;
+    if (c < znama.size()) znama[c] = static_cast<std::int8_t>(sirka);
+    return sirka;
 }
 
 int sirkaTextu(std::u32string_view text) {
