@@ -150,6 +150,7 @@
     if (bezi || ukonceno || !kravalon.pripraveno) return null;
     bezi = true;
     try {
+      await data;
       const vysledek = await Module.ccall(funkce, "string", typy, hodnoty, { async: true });
       if (pak) pak(vysledek);
       return vysledek;
@@ -602,6 +603,7 @@
   async function nabidniRozehranou() {
     const text = await transakceDeniku("readonly", (s) => s.get("rozehrana"));
     if (typeof text !== "string") return;
+    await data;  // the check replays the journal, which reads the description files
     const r = JSON.parse(Module.ccall("k_rozehrana", "string", ["string"], [text]));
     if (r.vada) $("nacitani").textContent = r.vada;
     chranit = Boolean(r.vada || r.lze);
@@ -1058,9 +1060,10 @@
     await aktivace();
     const edit = $("Edit1");
     if (napsano && !edit.value && !edit.readOnly) edit.value = napsano;
+    performance.mark("prvni-pane");  // drawn while the journal's storage answers
+    nactiData();
     await nabidniRozehranou();
     nacteno = true;
-    performance.mark("prvni-pane");
     kravalon.start = performance.now();
     prehrajFrontu();
     // The later windows' texts come in a task of their own once the first panes are drawn, or
@@ -1069,6 +1072,23 @@
     setTimeout(() => { for (const okno of document.querySelectorAll(".vedlejsi")) naplnOkno(okno, false); }, 0);
     await Promise.race([offline, new Promise((r) => setTimeout(r, 2000))]);
     for (const el of document.querySelectorAll("[data-obrazek]")) el.src = texty.obrazky[el.dataset.obrazek];
+  }
+
+  // The description files and the help (hra_data.js, their package) come after the first
+  // panes: nothing before them reads a file, and every event after them waits for them.
+  let data = null;
+  function nactiData() {
+    data = new Promise((hotovo) => {
+      const odeber = Module.removeRunDependency;
+      Module.removeRunDependency = (id) => {
+        odeber(id);
+        if (String(id).startsWith("datafile_")) hotovo();
+      };
+      const skript = document.createElement("script");
+      skript.src = "hra_data.js";
+      skript.onerror = () => hotovo();  // no package: a file opened is then the error box
+      document.head.appendChild(skript);
+    });
   }
 
   // A side window's texts, and its pictures when it opens before they came.
