@@ -27,7 +27,7 @@ Rozehrana ctiRozehranou(const std::string& cesta, const Mista& mista) {
     return {hra.denik(), {}};
 }
 
-bool zapisCely(const std::string& cesta, std::string_view obsah) {
+bool zapisCely(const std::string& cesta, std::string_view obsah, bool synchronizovat) {
     const std::string docasny = cesta + ".tmp";
     // A stale temporary file, or a link planted at its name, is removed, never written through.
     ::unlink(docasny.c_str());
@@ -40,13 +40,14 @@ bool zapisCely(const std::string& cesta, std::string_view obsah) {
         if (n <= 0) ok = false;
         else hotovo += static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && synchronizovat && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(docasny.c_str(), cesta.c_str()) != 0) ok = false;
     if (!ok) {
         ::unlink(docasny.c_str());
         return false;
     }
+    if (!synchronizovat) return true;
     const std::size_t lomitko = cesta.rfind('/');
     const std::string slozka = lomitko == std::string::npos ? "." : cesta.substr(0, lomitko + 1);
     const int d = ::open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -63,7 +64,9 @@ bool SouboryHry::po(const Hra& hra) {
     bool ok = true;
     if (chranit && hra.denik().maPrikaz()) chranit = false;
     if (!denik.empty() && !chranit) ok = zapisCely(denik, zapisDeniku(hra.denik())) && ok;
-    if (!zaznam.empty()) ok = zapisCely(zaznam, zaznamHry(hra.denik(), mista)) && ok;
+    // The transcript is the player's copy to read: whole after every command, but not worth a
+    // sync of the disk each time (the journal is).
+    if (!zaznam.empty()) ok = zapisCely(zaznam, zaznamHry(hra.denik(), mista), false) && ok;
     return ok;
 }
 

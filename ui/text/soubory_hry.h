@@ -24,10 +24,11 @@ struct Rozehrana {
 // The journal is replayed once on the files of `mista` to tell.
 Rozehrana ctiRozehranou(const std::string& cesta, const Mista& mista = {});
 
-// Replaces `cesta` with `obsah` whole: written to a temporary name beside it, synced, renamed
-// over it and the folder synced, so that a crash at any moment leaves the old file or the new
-// one. False when any step failed (the old file then stays).
-bool zapisCely(const std::string& cesta, std::string_view obsah);
+// Replaces `cesta` with `obsah` whole: written to a temporary name beside it, renamed over it,
+// so that the program ending at any moment leaves the old file or the new one; `synchronizovat`
+// syncs the file before the rename and the folder after it, so that a crash of the system does
+// too. False when any step failed (the old file then stays).
+bool zapisCely(const std::string& cesta, std::string_view obsah, bool synchronizovat = true);
 
 // Keeps the files up to date with a running game: after each event, what changed is written.
 class SouboryHry {
