@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -185,8 +186,7 @@ public:
         pridej(ti("sgr0"));
         if (barevne_) pridej(ti("op"));
         pridej(tiparm(cup_, vyska_ > 0 ? vyska_ - 1 : 0, 0));
-        std::fwrite(ven_.data(), 1, ven_.size(), vystup_);
-        std::fflush(vystup_);
+        posli();
         endwin();
         delscreen(screen_);
         if (const int s = konciciSignal) {
@@ -275,10 +275,7 @@ public:
             }
         }
         if (y_ >= 0) presun(y_, x_);
-        if (!ven_.empty()) {
-            std::fwrite(ven_.data(), 1, ven_.size(), vystup_);
-            std::fflush(vystup_);
-        }
+        posli();
         // Shown or hidden through the library, which puts it back when the program ends.
         const bool videt = y_ >= 0;
         if (videt != kurzorVidet_) {
@@ -442,6 +439,27 @@ private:
     bool kurzorVidet_ = true;
     int role_ = -1;                    // the attributes the terminal is set to, -1: unknown
     int kurzorY_ = -1, kurzorX_ = -1;  // where the terminal's cursor is, -1: unknown
+
+    // What `ven_` holds, in one write where the terminal takes it whole: a terminal's output is
+    // line-buffered, and a frame sent line by line could be shown half drawn.
+    void posli() {
+        std::fflush(vystup_);
+        const int fd = fileno(vystup_);
+        std::size_t od = 0;
+        while (od < ven_.size()) {
+            const ssize_t n = ::write(fd, ven_.data() + od, ven_.size() - od);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                // Output left non-blocking by another program: wait until it takes more.
+                pollfd p{fd, POLLOUT, 0};
+                poll(&p, 1, -1);
+                continue;
+            }
+            if (n <= 0) break;  // the terminal is gone: the input's end will follow
+            od += static_cast<std::size_t>(n);
+        }
+        ven_.clear();
+    }
 
     // A capability of the terminal's description, empty where it has none.
     static const char* ti(const char* jmeno) {
