@@ -29,7 +29,8 @@ namespace {
 
 using namespace kravalon;
 
-struct TichyHost : Host {
+// Answers Yes and keeps the error boxes it was shown.
+struct ZapisujiciHost : Host {
     std::vector<std::string> chyby;
     bool otazka(std::string_view) override { return true; }
     void chyba(std::string_view zprava) override { chyby.emplace_back(zprava); }
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream(cesta + soubory[i], std::ios::binary) << *obsah[i];
     }
 
-    TichyHost host;
+    ZapisujiciHost host;
     Hra hra(host, KRAVALON_SOURCE_DIR "/data/", cesta);
     hra.aktivace();
     if (!(priznaky & 0x10)) {
