@@ -17,5 +17,11 @@ string(REPLACE [[$]] [[\$]] q "${q}")
 string(REPLACE [[\]] [[\\]] q "${q}")
 string(REPLACE [[%]] [[%%]] q "${q}")
 set(EXEC "\"${q}\"")
-configure_file("${kravalon_menu_vzor}" "${kravalon_menu_soubor}" @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${kravalon_menu_cil}" TYPE FILE FILES "${kravalon_menu_soubor}")
+# Each install writes its entry in a folder of its own (by where it installs to), so installs of
+# one build into several places at once never take each other's entry.
+string(MD5 kam "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+get_filename_component(jmeno "${kravalon_menu_soubor}" NAME)
+get_filename_component(slozka "${kravalon_menu_soubor}" DIRECTORY)
+set(soubor "${slozka}/menu/${kam}/${jmeno}")
+configure_file("${kravalon_menu_vzor}" "${soubor}" @ONLY)
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${kravalon_menu_cil}" TYPE FILE FILES "${soubor}")
