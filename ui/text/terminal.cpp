@@ -1,7 +1,9 @@
 #include "ui/text/terminal.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -48,8 +50,26 @@ std::string_view bezRidicich(std::string_view radek, std::string& misto) {
         t[0x7F] = t[0xC2] = true;
         return t;
     }();
+    // Eight bytes at a time first: a word with no byte below 0x20, no 0x7F and no 0xC2 holds
+    // none (each test is exact for the word as a whole, if not for the byte it points at).
+    constexpr std::uint64_t jedna = 0x0101010101010101u, horni = 0x8080808080808080u;
+    const auto nula = [](std::uint64_t w) { return (w - jedna) & ~w & horni; };
+    const auto kandidat = [&](std::uint64_t w) {
+        return (((w - 0x20 * jedna) & ~w) | nula(w ^ (0x7F * jedna)) | nula(w ^ (0xC2 * jedna))) & horni;
+    };
     std::size_t i = 0;
-    while (i < radek.size() && !(muze[static_cast<unsigned char>(radek[i])] && ridici(i))) ++i;
+    for (;;) {
+        while (i + 8 <= radek.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, radek.data() + i, 8);
+            if (kandidat(w)) break;
+            i += 8;
+        }
+        // Byte by byte through a word that may hold one, or through the last few bytes.
+        const std::size_t konec = std::min(i + 8, radek.size());
+        while (i < konec && !(muze[static_cast<unsigned char>(radek[i])] && ridici(i))) ++i;
+        if (i < konec || i == radek.size()) break;
+    }
     if (i == radek.size()) return radek;
     misto.assign(radek.substr(0, i));
     for (; i < radek.size(); ++i) {

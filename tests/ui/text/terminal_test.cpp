@@ -55,6 +55,44 @@ TEST_F(HerniSlozka, ControlCharactersFromTheFilesNeverReachTheOutput) {
     EXPECT_NE(s.find("  A?[2J B?]0;x? C\tD\n"), std::string::npos) << s;
 }
 
+// Lines are searched eight bytes at a time: a control character is found at every place in a
+// line, also where a two-byte one (C1) spans two words, and characters that only look like one
+// to the word test (a tab, a no-break space, Czech letters) stay as they are.
+TEST_F(HerniSlozka, AControlCharacterIsFoundAtEveryPlaceInALine) {
+    struct Pripad {
+        const char* soubor;  // the description's bytes (Windows-1250) for it
+        const char* rtf;     // the help's RTF for it
+        const char* vystup;  // what the line mode prints for it
+    };
+    const Pripad pripady[] = {
+        {"\x1b", "\\u27?", "?"},          {"\x7f", "\\u127?", "?"},
+        {"\x08", "\\u8?", "?"},           {"", "\\u155?", "?"},
+        {"", "\\u128?", "?"},              {"", "\\u159?", "?"},
+        {"\t", "\\tab ", "\t"},           {"\xa0", "\\u160?", "\xc2\xa0"},
+        {"\xe8", "\\u269?", "\xc4\x8d"},
+    };
+    constexpr int delka = 19;  // a line of two words and a few bytes
+    for (const Pripad& p : pripady) {
+        std::string popis, rtf = "{\\rtf1 ", cekam;
+        for (int k = 0; k < delka; ++k) {
+            const std::string pred(static_cast<std::size_t>(k), 'a'), po(static_cast<std::size_t>(delka - k), 'b');
+            if (*p.soubor) popis += pred + p.soubor + po + "\r\n";
+            rtf += pred + p.rtf + po + "\\par ";
+            cekam += "  " + pred + p.vystup + po + "\n";
+        }
+        rtf += "}";
+        std::ofstream("data/predsk.dat", std::ios::binary) << (*p.soubor ? popis : "x\r\n");
+        std::ofstream("napoveda.hlp", std::ios::binary) << rtf;
+        std::istringstream in(":nova\n:napoveda\n");
+        std::ostringstream out;
+        Terminal t(in, out, false);
+        EXPECT_EQ(t.beh(), 0);
+        const std::string s = out.str();
+        if (*p.soubor) EXPECT_NE(s.find("[Popis]\n" + cekam), std::string::npos) << p.vystup << '\n' << s;
+        EXPECT_NE(s.find("]\n" + cekam), std::string::npos) << p.vystup << '\n' << s;
+    }
+}
+
 // The width of the terminal asked while a command's answer is printed: the first time after
 // the first command was read, memory runs out.
 std::istringstream* prikazy = nullptr;
