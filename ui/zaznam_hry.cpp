@@ -1,5 +1,7 @@
 #include "ui/zaznam_hry.h"
 
+#include <algorithm>
+
 #include "game/hra.h"
 #include "ui/popis_okna.h"
 #include "ui/sledovani.h"
@@ -56,13 +58,21 @@ private:
 
 }  // namespace
 
-std::string zaznamHry(const Denik& denik, const Mista& mista) {
+// A replay in progress and what it has written so far.
+struct PrubeznyZaznam::Prepis {
     std::string out;
-    Zapisovac zapisovac(out);
-    Hra hra(zapisovac, mista);
-    hra.novyBeh(denik.semeno);
-    Sledovani log, popis(true);
-    const auto odpoved = [&] {
+    Zapisovac zapisovac{out};
+    Hra hra;
+    Sledovani log, popis{true};
+    Denik hotovo;  // the events written down
+    bool konec = false;  // an event did not fit: nothing after it is written
+
+    Prepis(const Mista& mista, std::uint32_t semeno) : hra(zapisovac, mista) {
+        hra.novyBeh(semeno);
+        hotovo.semeno = semeno;
+        odpoved();
+    }
+    void odpoved() {
         const Pane& l = hra.okno.Memo4;
         if (const Zmena z = log.zmena(l))
             for (std::size_t i = z.od; i < l.radky.size(); ++i) radek(out, l.radky[i]);
@@ -70,16 +80,38 @@ std::string zaznamHry(const Denik& denik, const Mista& mista) {
             radek(out, "[Popis]");
             for (const std::string& r : hra.okno.Memo1.radky) radek(out, "  " + r);
         }
-    };
-    odpoved();
-    for (const Zaznam& z : denik.zaznamy) {
+    }
+    void pridej(const Zaznam& z) {
+        hotovo.zaznamy.push_back(z);
+        if (konec) return;
         if (z.druh == Zaznam::Druh::enter) vstup(out, hra.okno.Edit1.text);
         if (z.druh == Zaznam::Druh::menu) vstup(out, ":" + std::string(slovoPolozky(z.polozka)));
         zapisovac.udalost(z);
-        if (!hra.prehrajUdalost(z, zapisovac)) break;
+        if (!hra.prehrajUdalost(z, zapisovac)) {
+            konec = true;
+            return;
+        }
         odpoved();
     }
-    return out;
+    // The journal begins with the events written down.
+    bool pokracuje(const Denik& d) const {
+        return d.semeno == hotovo.semeno && d.zaznamy.size() >= hotovo.zaznamy.size() &&
+               std::equal(hotovo.zaznamy.begin(), hotovo.zaznamy.end(), d.zaznamy.begin());
+    }
+};
+
+PrubeznyZaznam::PrubeznyZaznam(Mista mista) : mista_(std::move(mista)) {}
+PrubeznyZaznam::~PrubeznyZaznam() = default;
+
+const std::string& PrubeznyZaznam::text(const Denik& denik) {
+    if (!p_ || !p_->pokracuje(denik)) p_ = std::make_unique<Prepis>(mista_, denik.semeno);
+    for (std::size_t i = p_->hotovo.zaznamy.size(); i < denik.zaznamy.size(); ++i) p_->pridej(denik.zaznamy[i]);
+    return p_->out;
+}
+
+std::string zaznamHry(const Denik& denik, const Mista& mista) {
+    PrubeznyZaznam z(mista);
+    return z.text(denik);
 }
 
 }  // namespace kravalon

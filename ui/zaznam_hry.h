@@ -4,6 +4,7 @@
 // captions of the side windows and the final window, the lines added to the command log and
 // the room's description where it changed, the way the line protocol prints them.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "game/denik.h"
@@ -13,5 +14,19 @@ namespace kravalon {
 
 // The game `denik` recorded, played again on the files of `mista` (the slot is not touched).
 std::string zaznamHry(const Denik& denik, const Mista& mista);
+
+// The same kept up to date with a running game: a journal that only grew since the last call is
+// written on from where it was, any other (a command taken back, a game continued) from its start.
+class PrubeznyZaznam {
+public:
+    explicit PrubeznyZaznam(Mista mista);
+    ~PrubeznyZaznam();
+    const std::string& text(const Denik& denik);
+
+private:
+    struct Prepis;
+    Mista mista_;
+    std::unique_ptr<Prepis> p_;
+};
 
 }  // namespace kravalon

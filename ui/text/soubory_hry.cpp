@@ -58,15 +58,42 @@ bool zapisCely(const std::string& cesta, std::string_view obsah, bool synchroniz
     return true;
 }
 
+namespace {
+
+// Appends `text` to the file `cesta`; false when it could not.
+bool pripis(const std::string& cesta, std::string_view text) {
+    const int fd = ::open(cesta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t hotovo = 0; ok && hotovo < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + hotovo, text.size() - hotovo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else hotovo += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
 bool SouboryHry::po(const Hra& hra) {
     if (hra.revizeDeniku() == revize_) return true;
     revize_ = hra.revizeDeniku();
     bool ok = true;
     if (chranit && hra.denik().maPrikaz()) chranit = false;
     if (!denik.empty() && !chranit) ok = zapisCely(denik, zapisDeniku(hra.denik())) && ok;
-    // The transcript is the player's copy to read: whole after every command, but not worth a
-    // sync of the disk each time (the journal is).
-    if (!zaznam.empty()) ok = zapisCely(zaznam, zaznamHry(hra.denik(), mista), false) && ok;
+    // The transcript is the player's copy to read, whole after every command: what a command
+    // added is appended, and the file is written anew only when the game was replaced (a command
+    // taken back, a game continued). Not worth a sync of the disk each time (the journal is).
+    if (!zaznam.empty()) {
+        if (!prepis_) prepis_ = std::make_unique<PrubeznyZaznam>(mista);
+        const std::string& text = prepis_->text(hra.denik());
+        const bool dal = maZaznam_ && text.size() >= zapsano_.size() && text.compare(0, zapsano_.size(), zapsano_) == 0;
+        maZaznam_ = (dal && pripis(zaznam, std::string_view(text).substr(zapsano_.size()))) ||
+                    zapisCely(zaznam, text, false);
+        if (maZaznam_) zapsano_ = text;
+        ok = maZaznam_ && ok;
+    }
     return ok;
 }
 

@@ -3,12 +3,14 @@
 // for with --zaznam. Neither touches the save slot.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/denik.h"
 #include "game/hra.h"
+#include "ui/zaznam_hry.h"
 
 namespace kravalon {
 
@@ -45,6 +47,9 @@ public:
 
 private:
     std::uint64_t revize_ = UINT64_MAX;
+    std::unique_ptr<PrubeznyZaznam> prepis_;
+    std::string zapsano_;  // the transcript as its file holds it
+    bool maZaznam_ = false;
 };
 
 }  // namespace kravalon
