@@ -122,9 +122,11 @@ if [ -n "$MODULE" ]; then
 fi
 # At a terminal the installed program loads the full screen's module from the library folder,
 # with --plain the line editor's; from a pipe it loads neither module, libedit nor ncurses.
-# F10 (xterm's keys) and Yes end the full screen; the line mode ends at the end of its input.
+# F10 (xterm's keys) and Yes end the full screen, :konec and Yes the line mode. The keys are
+# written before the program has started: an end of input that script(1) sends then would reach a
+# terminal still in its cooked mode, which takes it for a read of nothing and keeps no trace of it.
 # Both in the game folder: elsewhere the program says so and ends before it draws anything.
-for m in "--text:$SCREEN:\033[21~a" "--text --plain:$EDITOR:konec\n"; do
+for m in "--text:$SCREEN:\033[21~a" "--text --plain:$EDITOR::konec\na\n"; do
   volby=${m%%:*} zbytek=${m#*:}
   modul=${zbytek%%:*} klavesy=${zbytek#*:}
   (cd "$G" && printf "$klavesy" | TERM=xterm LD_DEBUG=files timeout 60 script -qefc "$(printf '%q' "$P/bin/kravalon") $volby" /dev/null) >"$tmp/out" 2>&1 ||
