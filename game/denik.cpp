@@ -175,38 +175,54 @@ bool Denik::maPrikaz() const {
     return false;
 }
 
-std::string zapisDeniku(const Denik& denik) {
+std::string zacatekDeniku(std::uint32_t semeno) {
     std::string out(hlavicka);
     out += std::to_string(verze);
     out += "\nsemeno ";
-    out += std::to_string(denik.semeno);
+    out += std::to_string(semeno);
     out += '\n';
-    for (const Zaznam& z : denik.zaznamy) {
-        switch (z.druh) {
-            case Zaznam::Druh::aktivace: out += 'a'; break;
-            case Zaznam::Druh::enter: out += 'e'; break;
-            case Zaznam::Druh::text:
-                out += "t ";
-                pridejEsc(out, z.text, false);
-                break;
-            case Zaznam::Druh::menu:
-                out += "m ";
-                out += slovoPolozky(z.polozka);
-                for (const Odpoved& o : z.odpovedi) pridejOdpoved(out, o);
-                break;
-        }
-        out += '\n';
+    return out;
+}
+
+std::string radekDeniku(const Zaznam& z) {
+    std::string out;
+    switch (z.druh) {
+        case Zaznam::Druh::aktivace: out += 'a'; break;
+        case Zaznam::Druh::enter: out += 'e'; break;
+        case Zaznam::Druh::text:
+            out += "t ";
+            pridejEsc(out, z.text, false);
+            break;
+        case Zaznam::Druh::menu:
+            out += "m ";
+            out += slovoPolozky(z.polozka);
+            for (const Odpoved& o : z.odpovedi) pridejOdpoved(out, o);
+            break;
     }
+    out += '\n';
+    return out;
+}
+
+std::string uzavriDenik(std::string out) {
+    std::size_t radku = 0;
+    for (const char z : out) radku += z == '\n';
+    radku = radku >= 2 ? radku - 2 : 0;  // the version's and the seed's lines are no events
     char crc[9];
     const std::uint32_t c = crc32(out);
     for (int i = 0; i < 8; ++i) crc[i] = hex[(c >> (28 - 4 * i)) & 15];
     crc[8] = '\0';
     out += paticka;
-    out += std::to_string(denik.zaznamy.size());
+    out += std::to_string(radku);
     out += ' ';
     out += crc;
     out += '\n';
     return out;
+}
+
+std::string zapisDeniku(const Denik& denik) {
+    std::string out = zacatekDeniku(denik.semeno);
+    for (const Zaznam& z : denik.zaznamy) out += radekDeniku(z);
+    return uzavriDenik(std::move(out));
 }
 
 CteniDeniku ctiDenik(std::string_view obsah) {

@@ -84,6 +84,11 @@ std::string_view slovoPolozky(Polozka polozka);
 inline constexpr std::size_t nejvetsiDenik = std::size_t{4} << 20;
 
 std::string zapisDeniku(const Denik& denik);
+// The same in pieces, for a store that keeps each event apart: the first lines (the version and
+// the seed), one event's line, and the last line added to the lines before it.
+std::string zacatekDeniku(std::uint32_t semeno);
+std::string radekDeniku(const Zaznam& z);
+std::string uzavriDenik(std::string radky);
 
 enum class VadaDeniku { zadna, neuplny, poskozeny, jinaVerze, velky };
 struct CteniDeniku {

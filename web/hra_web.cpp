@@ -192,14 +192,37 @@ public:
 
     // The page draws everything again (a fresh page on a running game).
     // The next answer says that the game was replaced (a command taken back, a game continued).
-    void obnoveno() { obnoveno_ = true; }
-    // The journal as a file when it changed since the last call, else nothing; nothing either
-    // while `chranit` (the last visit's game on offer) and the game has no command yet.
+    void obnoveno() {
+        obnoveno_ = true;
+        vydano_ = 0;
+    }
+    // What changed in the journal since the last call, for a store that keeps each event apart:
+    // {"od":I,"hlavicka":FIRST LINES,"radky":[EVENT LINE, ...]}, the events from index I on
+    // (those before I are kept as they were given). Nothing when nothing changed, nor while
+    // `chranit` (the last visit's game on offer) and the game has no command yet. Only what a
+    // command added is given, so an event costs the same at any length of the game.
     const std::string* denik(bool chranit) {
         if (hra_.revizeDeniku() == revizeDeniku_) return nullptr;
-        if (chranit && !hra_.denik().maPrikaz()) return nullptr;
+        const Denik& d = hra_.denik();
+        if (chranit && !d.maPrikaz()) return nullptr;
         revizeDeniku_ = hra_.revizeDeniku();
-        out_ = zapisDeniku(hra_.denik());
+        // The journal only grows, but for its last text, which a text typed after it replaces;
+        // anything else (a command taken back, a game continued) came through obnoveno().
+        std::size_t od = vydano_;
+        if (od > d.zaznamy.size() || (od > 0 && !(d.zaznamy[od - 1] == posledniVydany_))) od = od > 0 ? od - 1 : 0;
+        if (od > d.zaznamy.size()) od = 0;
+        out_ = "{\"od\":" + std::to_string(od) + ",\"hlavicka\":";
+        pridejJson(out_, zacatekDeniku(d.semeno));
+        out_ += ",\"radky\":[";
+        for (std::size_t i = od; i < d.zaznamy.size(); ++i) {
+            if (i > od) out_ += ',';
+            std::string r = radekDeniku(d.zaznamy[i]);
+            r.pop_back();
+            pridejJson(out_, r);
+        }
+        out_ += "]}";
+        vydano_ = d.zaznamy.size();
+        if (vydano_ > 0) posledniVydany_ = d.zaznamy.back();
         return &out_;
     }
     void zapomen() {
@@ -240,6 +263,8 @@ private:
     bool zavreno_ = false;
     bool obnoveno_ = false;
     std::uint64_t revizeDeniku_ = UINT64_MAX;
+    std::size_t vydano_ = 0;  // the journal's events given to the page
+    Zaznam posledniVydany_;
     std::array<Sledovani, 6> vykresleno_{};
     std::string out_;
 };
@@ -355,19 +380,20 @@ EMSCRIPTEN_KEEPALIVE const char* k_historie(int smer, const char* radek) {
 
 // --- The game in progress ----------------------------------------------------------------
 
-// The journal as the page keeps it in IndexedDB after every event: its text when it changed
-// since the last call, else "". With `chranit` the last visit's game is on offer, and the journal
-// is not given out until this game has a command of its own.
+// The journal as the page keeps it in IndexedDB after every event, one record an event: what
+// changed since the last call (WebHost::denik), else "". With `chranit` the last visit's game is
+// on offer, and the journal is not given out until this game has a command of its own.
 EMSCRIPTEN_KEEPALIVE const char* k_denik(int chranit) {
     const std::string* d = host->denik(chranit != 0);
     if (!d) odpoved.clear();
     return d ? d->c_str() : odpoved.c_str();
 }
 
-// What the page found in IndexedDB: {"lze":true} when it is a game to offer, or {"vada":TEXT}
-// for a journal that cannot be used (the line to show), or {} for one with nothing to continue.
+// What the page found in IndexedDB (its first lines and its events' lines, each ended by a line
+// end): {"lze":true} when it is a game to offer, or {"vada":TEXT} for a journal that cannot be
+// used (the line to show), or {} for one with nothing to continue.
 EMSCRIPTEN_KEEPALIVE const char* k_rozehrana(const char* text) {
-    const CteniDeniku c = ctiDenik(text);
+    const CteniDeniku c = ctiDenik(uzavriDenik(text));
     odpoved = "{}";
     if (!c.denik) {
         odpoved = "{\"vada\":";
@@ -392,7 +418,7 @@ EMSCRIPTEN_KEEPALIVE const char* k_rozehrana(const char* text) {
 // Continues the game of `text` (a journal): the window's changes, with "vada" when the
 // journal could not be replayed (the game is then as it was).
 EMSCRIPTEN_KEEPALIVE const char* k_obnov(const char* text) {
-    const CteniDeniku c = ctiDenik(text);
+    const CteniDeniku c = ctiDenik(uzavriDenik(text));
     const bool ok = c.denik && host->hra().obnov(*c.denik);
     host->obnoveno();
     std::string z = host->zmeny();

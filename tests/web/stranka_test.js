@@ -433,7 +433,7 @@ test("a save survives a reload; the slot goes out and comes in as the two files"
 });
 
 // The journal of the game in IndexedDB: a reload offers the game, which comes back as it was;
-// a command taken back; the transcript; a journal cut short said in one line.
+// a command taken back; the transcript; a journal of another version said in one line.
 test("a reload offers the game in progress; Zpět and Ctrl+Z take back; the transcript downloads", async ({ url, browser }) => {
   const page = await otevri(browser, url);
   assert.equal(await viditelne(page, "pokracovat"), false, "nothing to continue on a first visit");
@@ -489,25 +489,23 @@ test("a reload offers the game in progress; Zpět and Ctrl+Z take back; the tran
   assert.doesNotMatch(zaznam, /bramborak|Jdeš na západ/, "what was taken back is not in it");
   fs.rmSync(stazeno, { recursive: true, force: true });
 
-  // The journal is written after every event: it ends with "s".
+  // The journal is written after every event, an event a record: it ends with "s".
   await zapsano();
-  const denik = await page.evaluate(() => new Promise((hotovo) => {
-    indexedDB.open("kravalon-rozehrana").onsuccess = (e) => {
-      e.target.result.transaction("denik").objectStore("denik").get("rozehrana").onsuccess = (g) => hotovo(g.target.result);
-    };
-  }));
-  assert.match(denik, /\nt s\ne\nkonec \d+ [0-9a-f]{8}\n$/);
-  // A journal cut short: one line saying so, nothing offered, the slot and the page as ever.
-  await page.evaluate((text) => new Promise((hotovo) => {
-    indexedDB.open("kravalon-rozehrana").onsuccess = (e) => {
-      const t = e.target.result.transaction("denik", "readwrite");
-      t.objectStore("denik").put(text, "rozehrana");
+  const denik = await page.evaluate(() => window.kravalon.ulozenyDenik());
+  assert.match(denik, /^Kravalon 3 - deník rozehrané hry, verze 1\nsemeno 0\na\nm nova\n/);
+  assert.match(denik, /\nt s\ne\n$/);
+  assert.doesNotMatch(denik, /bramborak/, "what was taken back is no longer kept");
+  // A journal of another version: one line saying so, nothing offered, the page as ever.
+  await page.evaluate(() => new Promise((hotovo) => {
+    indexedDB.open("kravalon-denik").onsuccess = (e) => {
+      const t = e.target.result.transaction("udalosti", "readwrite");
+      t.objectStore("udalosti").put("Kravalon 3 - deník rozehrané hry, verze 9\nsemeno 0\n", -1);
       t.oncomplete = hotovo;
     };
-  }), denik.slice(0, denik.length - 20));
+  }));
   await page.reload();
   await pripraveno(page);
-  assert.equal(await page.$eval("#nacitani", (e) => e.textContent), "Rozehraná hra se nedá obnovit: její záznam je useknutý.");
+  assert.equal(await page.$eval("#nacitani", (e) => e.textContent), "Rozehraná hra se nedá obnovit: její záznam je z jiné verze hry.");
   assert.equal(await viditelne(page, "pokracovat"), false);
   await klavesa(page, "F5");
   assert.deepEqual(await radky(page, "Memo4"), [">> Spuštění hry"]);

@@ -548,11 +548,14 @@
   kravalon.denikZapsan = 0;  // journal writes finished
   kravalon.denikHotovo = () => zapisovani.then(() => kravalon.denikZapsan);  // once every write is done
 
+  // One record an event (keys 0, 1, ...), and the journal's first lines at key -1: an event
+  // writes only what it added, so it costs the same at any length of the game. A transaction is
+  // whole or not at all, so the store holds the journal after some whole event.
   function otevriDatabaziDeniku() {
     if (!databazeDeniku) databazeDeniku = new Promise((hotovo) => {
       let r;
-      try { r = indexedDB.open("kravalon-rozehrana", 1); } catch (e) { hotovo(null); return; }
-      r.onupgradeneeded = () => r.result.createObjectStore("denik");
+      try { r = indexedDB.open("kravalon-denik", 1); } catch (e) { hotovo(null); return; }
+      r.onupgradeneeded = () => r.result.createObjectStore("udalosti");
       r.onsuccess = () => hotovo(r.result);
       r.onerror = () => { console.error("IndexedDB", r.error); hotovo(null); };
     });
@@ -562,9 +565,9 @@
     return otevriDatabaziDeniku().then((d) => d && new Promise((hotovo) => {
       let vysledek;
       try {
-        const t = d.transaction("denik", druh);
-        const r = akce(t.objectStore("denik"));
-        t.oncomplete = () => hotovo(r.result);
+        const t = d.transaction("udalosti", druh);
+        const r = akce(t.objectStore("udalosti"));
+        t.oncomplete = () => hotovo(r && r.result);
         t.onerror = t.onabort = () => { console.error("IndexedDB", t.error); hotovo(vysledek); };
       } catch (e) { console.error("IndexedDB", e); hotovo(vysledek); }
     }));
@@ -596,12 +599,25 @@
       rozehrana = null;
       nabidka(false);
     }
-    zapisovani = zapisovani.then(() => transakceDeniku("readwrite", (s) => s.put(text, "rozehrana")))
-      .then(() => { kravalon.denikZapsan++; });
+    const z = JSON.parse(text);
+    zapisovani = zapisovani.then(() => transakceDeniku("readwrite", (s) => {
+      if (z.od === 0) s.clear();
+      s.put(z.hlavicka, -1);
+      z.radky.forEach((r, i) => s.put(r, z.od + i));
+      s.delete(IDBKeyRange.lowerBound(z.od + z.radky.length));
+      return null;
+    })).then(() => { kravalon.denikZapsan++; });
   }
 
+  // The journal kept, as its first lines and an event a line.
+  kravalon.ulozenyDenik = async () => {
+    const radky = await transakceDeniku("readonly", (s) => s.getAll());
+    if (!radky || !radky.length || typeof radky[0] !== "string") return null;
+    return radky[0] + radky.slice(1).map((r) => String(r) + "\n").join("");
+  };
+
   async function nabidniRozehranou() {
-    const text = await transakceDeniku("readonly", (s) => s.get("rozehrana"));
+    const text = await kravalon.ulozenyDenik();
     if (typeof text !== "string") return;
     await data;  // the check replays the journal, which reads the description files
     const r = JSON.parse(Module.ccall("k_rozehrana", "string", ["string"], [text]));
