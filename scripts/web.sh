@@ -29,7 +29,7 @@ build_site() {
     -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
     -DKRAVALON_QT=OFF -DKRAVALON_BENCH=OFF -DKRAVALON_TESTS=ON >/dev/null
-  cmake --build "$out/wasm" -j "$jobs" --target kravalon_web popis_okna
+  cmake --build "$out/wasm" -j "$jobs" --target kravalon_web popis_okna prvni_pane
   # The chrome table, for the page (popis_okna.js), its fonts and its tests.
   "${node_run[@]}" "$out/wasm/web/popis_okna.js" >"$out/popis_okna.json"
 
@@ -52,6 +52,9 @@ build_site() {
   [ -z "$napoveda" ] || cp "$napoveda" "$pack/"
   /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/hra.data" --preload "$pack@/" \
     --js-output="$site/hra_data.js" --no-node >/dev/null
+  # The main window's first panes, as the core draws them from these files, written into the page.
+  (cd "$pack" && "${node_run[@]}" "$out/wasm/web/prvni_pane.js") >"$out/prvni_pane.json"
+  /usr/bin/python3 web/prvni_pane.py "$site/index.html" "$out/prvni_pane.json"
   fonts "$site/pisma"
   # The offline copy: every file of the site, under a name that changes with their contents.
   local seznam verze

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,6 +76,25 @@ std::string dokumentJson(const rtf::Dokument& d) {
 
 // What the page does for the core; each returns once the page has done it. The boxes and the
 // modal windows return a promise that settles when they close.
+#ifdef KRAVALON_PREDKRESLENI
+// Built for node at the site's build (prvni_pane): the window's first panes, drawn into the page
+// before the core has loaded. A start that would need the page (a box, a window, the slot)
+// cannot be drawn ahead: the run says so and the page waits for the core.
+namespace {
+[[noreturn]] void potrebujeStranku() {
+    std::puts("null");
+    std::exit(0);
+}
+}  // namespace
+int stranka_otazka(const char*, const char*) { potrebujeStranku(); }
+void stranka_chyba(const char*, const char*) { potrebujeStranku(); }
+void stranka_vedlejsi(const char*, const char*, const char*) { potrebujeStranku(); }
+int stranka_slot_zacni(int) { potrebujeStranku(); }
+int stranka_slot_zapis(const char*, int, const char*, int) { potrebujeStranku(); }
+void stranka_slot_skonci() { potrebujeStranku(); }
+void stranka_posledni(const char*) { potrebujeStranku(); }
+void stranka_otevri(const char*) { potrebujeStranku(); }
+#else
 EM_ASYNC_JS(int, stranka_otazka, (const char* zmeny, const char* text), {
     return await Module.kravalon.otazka(UTF8ToString(zmeny), UTF8ToString(text)) ? 1 : 0;
 });
@@ -93,6 +113,7 @@ EM_ASYNC_JS(int, stranka_slot_zapis, (const char* o, int delkaO, const char* m, 
 EM_JS(void, stranka_slot_skonci, (), { Module.kravalon.slotSkonci(); });
 EM_JS(void, stranka_posledni, (const char* zmeny), { Module.kravalon.posledni(UTF8ToString(zmeny)); });
 EM_JS(void, stranka_otevri, (const char* okno), { Module.kravalon.otevri(UTF8ToString(okno)); });
+#endif
 
 namespace {
 
@@ -449,3 +470,15 @@ EMSCRIPTEN_KEEPALIVE const char* k_zaznam() {
 }
 
 }  // extern "C"
+
+#ifdef KRAVALON_PREDKRESLENI
+// The main window as a visitor first sees it: started, shown once (the intro reset), every
+// pane whole. Printed as the page's answer JSON, or null when the start needs the page.
+int main() {
+    k_start();
+    k_aktivace();
+    host->zapomen();
+    std::puts(k_zmeny());
+    return 0;
+}
+#endif

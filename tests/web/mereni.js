@@ -45,7 +45,7 @@ async function prikazy(page, pocet) {
 }
 
 // One cold load: a fresh browser context with the cache off, from navigation start to the
-// first panes drawn (the page's mark "prvni-pane").
+// frame that shows the first panes (the page's mark "prvni-pane").
 async function studene(browser, url) {
   const ctx = await browser.createIncognitoBrowserContext();
   const page = await ctx.newPage();
@@ -53,10 +53,16 @@ async function studene(browser, url) {
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
   await page.goto(url);
   await pripraveno(page);
-  const t = await page.evaluate(() => performance.getEntriesByName("prvni-pane")[0].startTime);
+  const [t, j] = await page.evaluate(() => ["prvni-pane", "jadro-pane"].map((m) => {
+    const e = performance.getEntriesByName(m)[0];
+    return e ? e.startTime : null;
+  }));
+  if (j !== null) jadro.push(j);
   await ctx.close();
   return t;
 }
+// When the game's core had drawn the panes itself (the page's mark "jadro-pane").
+const jadro = [];
 
 (async () => {
   const s = await server(site);
@@ -74,6 +80,7 @@ async function studene(browser, url) {
     let radek = `first panes after a cold load: median ${f(median(prvni))} ms, max ${f(Math.max(...prvni))} ms (${prvni.length} loads)`;
     if (sPrazdna) radek += `; an empty emscripten program's page in the same run: median ${f(median(prazdne))} ms, ` +
       `max ${f(Math.max(...prazdne))} ms; ratio of the medians ${(median(prvni) / median(prazdne)).toFixed(2)}`;
+    if (jadro.length) radek += `; the core's own panes: median ${f(median(jadro))} ms`;
     console.log(radek + (process.env.KRAVALON_JADRA ? `; the browser held to cores ${process.env.KRAVALON_JADRA}` : ""));
     if (jenNacteni) return;
 

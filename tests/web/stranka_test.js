@@ -887,7 +887,7 @@ test("loading: the frame and the emblem at once, keys typed before the core is r
   await page.waitForFunction(() => document.activeElement.id === "Edit1" && document.getElementById("Image1").complete, { timeout: 10000 });
   assert.equal(await page.evaluate(() => window.kravalon.pripraveno), false, "the core is held");
   assert.ok(await page.$eval("#Image1", (e) => e.naturalWidth > 0), "the emblem is drawn");
-  assert.equal((await radky(page, "Memo1"))[0], "Načítám hru…");
+  assert.equal((await radky(page, "Memo1"))[0], "Vítá Vás hra Kravalon.", "the first panes come with the page");
   await vidiCelou(page, "while loading");
   await page.keyboard.type("z");
   await page.keyboard.press("F5");
@@ -902,6 +902,62 @@ test("loading: the frame and the emblem at once, keys typed before the core is r
     obrazky: performance.getEntriesByType("resource").filter((r) => /(ksop|presents|titul)\.png$/.test(r.name)).map((r) => r.startTime),
   }));
   assert.ok(casy.obrazky.length >= 1 && casy.obrazky.every((t) => t >= casy.prvni), JSON.stringify(casy));
+  assert.deepEqual(page.chyby, []);
+});
+
+// Holds kravalon.wasm until `pust` is called.
+async function drzJadro(page) {
+  await page.setRequestInterception(true);
+  let pust;
+  const drzeno = new Promise((r) => { pust = r; });
+  page.on("request", (r) => {
+    if (r.url().endsWith("kravalon.wasm")) drzeno.then(() => r.continue());
+    else r.continue();
+  });
+  return pust;
+}
+// What each pane shows: its children (tag and text), its scroll, and the pane as drawn (the
+// command line, which the advert pane's rectangle takes in, hidden meanwhile).
+async function obrazPanu(page) {
+  await page.$eval("#Edit1", (e) => { e.style.opacity = "0"; });
+  const o = {};
+  for (const id of ["Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"]) {
+    o[id] = await page.$eval(`#${id}`, (e) => ({
+      deti: Array.from(e.childNodes, (d) => [d.nodeName, d.textContent]),
+      scrollTop: e.scrollTop, trida: e.className,
+    }));
+    o[id].obraz = (await (await page.$(`#${id}`)).screenshot({ encoding: "base64" }));
+  }
+  await page.$eval("#Edit1", (e) => { e.style.opacity = ""; });
+  return o;
+}
+
+test("the first panes come with the page, before the core; the core draws them again unchanged; keys typed meanwhile kept", async ({ url, browser }) => {
+  const page = await browser.newPage();
+  page.chyby = [];
+  page.on("pageerror", (e) => page.chyby.push(e.message));
+  await page.setViewport({ width: 1280, height: 800 });
+  const pust = await drzJadro(page);
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  await page.waitForFunction(() => performance.getEntriesByName("prvni-pane").length === 1, { timeout: 10000 });
+  assert.equal(await page.evaluate(() => window.kravalon.pripraveno), false, "the core is held");
+  const pred = await obrazPanu(page);
+  assert.equal(pred.Memo1.deti[0][1], "Vítá Vás hra Kravalon.");
+  await page.keyboard.type("seber");
+  await page.keyboard.press("Backspace");
+  pust();
+  await pripraveno(page);
+  const po = await obrazPanu(page);
+  for (const id of Object.keys(po)) {
+    assert.deepEqual(po[id].deti, pred[id].deti, `${id}: the core's lines are the page's`);
+    assert.equal(po[id].scrollTop, pred[id].scrollTop, `${id}: scrolled as before`);
+    assert.equal(po[id].trida, pred[id].trida, id);
+    assert.ok(po[id].obraz === pred[id].obraz, `${id}: drawn the same`);
+  }
+  assert.equal(await page.$eval("#Edit1", (e) => e.value), "sebe", "typed before the core was ready");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+  assert.ok(await page.evaluate(() => performance.getEntriesByName("prvni-pane")[0].startTime <
+    performance.getEntriesByName("jadro-start")[0].startTime), "the first panes before the core");
   assert.deepEqual(page.chyby, []);
 });
 

@@ -1057,7 +1057,7 @@
   }
 
   async function start() {
-    performance.mark("jadro");
+    performance.mark("jadro-start");
     pripravCteni();
     for (const id of pane) $(id).addEventListener("scroll", (e) => ukazStare(e.target, id));
     texty = JSON.parse(Module.ccall("k_start", "string", [], []));
@@ -1076,10 +1076,14 @@
     await aktivace();
     const edit = $("Edit1");
     if (napsano && !edit.value && !edit.readOnly) edit.value = napsano;
-    performance.mark("prvni-pane");  // drawn while the journal's storage answers
+    // The first panes, drawn while the journal's storage answers, unless the page had them
+    // before the core (index.html).
+    if (!performance.getEntriesByName("prvni-pane").length) performance.mark("prvni-pane");
+    performance.mark("jadro-pane");  // the core's own panes drawn
     nactiData();
     await nabidniRozehranou();
     nacteno = true;
+    performance.mark("jadro-pripraveno");
     kravalon.start = performance.now();
     prehrajFrontu();
     // The later windows' texts come in a task of their own once the first panes are drawn, or
