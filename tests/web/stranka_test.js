@@ -512,6 +512,30 @@ test("a reload offers the game in progress; Zpět and Ctrl+Z take back; the tran
   assert.deepEqual(page.chyby, []);
 });
 
+test("two tabs: each writes its whole journal after the other's, so that a reload offers one of them unmixed", async ({ url, browser }) => {
+  const a = await otevri(browser, url);
+  await klavesa(a, "F5");
+  await prikaz(a, "z");
+  await a.evaluate(() => window.kravalon.denikHotovo());
+  const b = await otevri(browser, url);
+  await udalost(b, () => b.click("#pokracovat"));
+  await b.keyboard.press("F5");
+  assert.equal((await box(b)).text, "Opravdu chcete začít novou hru ?");
+  await odpovez(b, "Yes");
+  await b.evaluate(() => window.kravalon.denikHotovo());
+  await prikaz(a, "seber bramborak");
+  await a.evaluate(() => window.kravalon.denikHotovo());
+  const denik = await a.evaluate(() => window.kravalon.ulozenyDenik());
+  assert.match(denik, /^Kravalon 3 - deník rozehrané hry, verze 1\nsemeno 0\na\nm nova\nt z\ne\nt seber bramborak\ne\n$/,
+    "tab A's journal whole, nothing of B's");
+  await b.reload();
+  await pripraveno(b);
+  await udalost(b, () => b.click("#pokracovat"));
+  assert.deepEqual(await radky(b, "Memo3"), ["Bramborák"]);
+  assert.deepEqual(a.chyby, []);
+  assert.deepEqual(b.chyby, []);
+});
+
 test("the bomb taken back closes the final window; a new game declines the offered one", async ({ url, browser }) => {
   const page = await otevri(browser, url);
   const radkyPruchodu = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.in"), "utf8")

@@ -544,11 +544,16 @@
   let chranit = true;
   let rozehrana = null;    // the last visit's journal, while it is offered
   let zapisovani = Promise.resolve();
+  const karta = Date.now().toString(36) + Math.random().toString(36).slice(2);  // this tab
+  let celyPriste = false;  // a write failed: the next one is the whole journal
+  const mojeRadky = [];
+  let mojeHlavicka = "";
   let databazeDeniku = null;
   kravalon.denikZapsan = 0;  // journal writes finished
   kravalon.denikHotovo = () => zapisovani.then(() => kravalon.denikZapsan);  // once every write is done
 
-  // One record an event (keys 0, 1, ...), and the journal's first lines at key -1: an event
+  // One record an event (keys 0, 1, ...), the journal's first lines at key -1 and the tab that
+  // wrote it last at -2: an event
   // writes only what it added, so it costs the same at any length of the game. A transaction is
   // whole or not at all, so the store holds the journal after some whole event.
   function otevriDatabaziDeniku() {
@@ -599,19 +604,43 @@
       rozehrana = null;
       nabidka(false);
     }
-    const z = JSON.parse(text);
+    const zmena = JSON.parse(text);
+    // The page's own copy of the journal's lines, for a write of the whole (no call into the
+    // core from the storage's callbacks: the core may be waiting in an event then).
+    mojeRadky.length = zmena.od;
+    mojeRadky.push(...zmena.radky);
+    mojeHlavicka = zmena.hlavicka;
     zapisovani = zapisovani.then(() => transakceDeniku("readwrite", (s) => {
-      if (z.od === 0) s.clear();
-      s.put(z.hlavicka, -1);
-      z.radky.forEach((r, i) => s.put(r, z.od + i));
-      s.delete(IDBKeyRange.lowerBound(z.od + z.radky.length));
-      return null;
-    })).then(() => { kravalon.denikZapsan++; });
+      // The store names the tab that wrote it last (key -2): after another tab's events, this
+      // tab's journal goes in whole, so that the two never mix.
+      s.get(-2).onsuccess = (e) => {
+        try {
+          let z = zmena;
+          // Whole also after a write that failed: the store has no event missing in the middle.
+          if ((e.target.result !== karta || celyPriste) && z.od !== 0) z = { od: 0, hlavicka: mojeHlavicka, radky: mojeRadky.slice() };
+          celyPriste = false;
+          if (z.od === 0) s.clear();
+          s.put(karta, -2);
+          s.put(z.hlavicka, -1);
+          // Only a take-back or a continued game makes the journal shorter, and those come whole.
+          z.radky.forEach((r, i) => s.put(r, z.od + i));
+        } catch (chyba) {
+          // A storage that refuses: the journal stays as it was kept, and the game goes on.
+          console.error("IndexedDB", chyba);
+          celyPriste = true;
+          try { s.transaction.abort(); } catch (e) { /* already ended */ }
+        }
+      };
+      return { result: true };
+    })).then((zapsano) => {
+      if (zapsano) kravalon.denikZapsan++;
+      else celyPriste = true;
+    });
   }
 
   // The journal kept, as its first lines and an event a line.
   kravalon.ulozenyDenik = async () => {
-    const radky = await transakceDeniku("readonly", (s) => s.getAll());
+    const radky = await transakceDeniku("readonly", (s) => s.getAll(IDBKeyRange.lowerBound(-1)));
     if (!radky || !radky.length || typeof radky[0] !== "string") return null;
     return radky[0] + radky.slice(1).map((r) => String(r) + "\n").join("");
   };
