@@ -52,15 +52,17 @@ async function odpovez(page, tlacitko) {
   await page.waitForFunction((n) => window.kravalon.udalosti > n && !document.querySelector("dialog[open]"),
     { timeout: 10000 }, pred);
 }
-const viditelne = (page, id) => page.$eval(`#${id}`, (e) => !e.hidden && e.offsetParent !== null);
+// Drawn: neither hidden nor inside something hidden (a fixed element has no offset parent).
+const viditelne = (page, id) => page.$eval(`#${id}`, (e) => !e.hidden && e.getClientRects().length > 0);
 const zakazano = (page, id) => page.$eval(`#${id}`, (e) => e.getAttribute("aria-disabled") === "true");
 
-async function otevri(browser, url) {
+const telefon = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+async function otevri(browser, url, obrazovka = { width: 660, height: 700 }) {
   const page = await browser.newPage();
   const chyby = [];
   page.on("pageerror", (e) => chyby.push(e.message));
   page.chyby = chyby;
-  await page.setViewport({ width: 660, height: 700 });
+  await page.setViewport(obrazovka);
   await page.goto(url);
   await pripraveno(page);
   return page;
@@ -252,8 +254,16 @@ test("Up and Down in the command line walk the commands sent", async ({ url, bro
   assert.deepEqual(page.chyby, []);
 });
 
-async function pruchod({ url, browser }, zavritTlacitkem) {
-  const page = await otevri(browser, url);
+// Whether a click at the middle of `sel` (or at `x`, `y` within it) reaches it.
+const naBode = (page, sel, x = 0.5, y = 0.5) => page.$eval(sel, (e, x, y) => {
+  const r = e.getBoundingClientRect();
+  return e.contains(document.elementFromPoint(r.left + r.width * x, r.top + r.height * y));
+}, x, y);
+
+// `zpet`: how the main window takes the focus back from the final window: "zavrit" its close
+// button, "okno" a click into the main window's caption, "menu" a tap on its menu bar.
+async function pruchod({ url, browser }, obrazovka, zpet) {
+  const page = await otevri(browser, url, obrazovka);
   const vstup = fs.readFileSync(path.join(koren, "tests/e2e/walkthrough.in"), "utf8").split("\n")
     .filter((r) => r !== "" && !r.startsWith("#"));
   const zahrej = async (radky) => {
@@ -273,14 +283,30 @@ async function pruchod({ url, browser }, zavritTlacitkem) {
   assert.equal(await zakazano(page, "Novhra1"), true);
   // Closing the final window gives the main window the focus back: the intro reset greys the save.
   assert.equal(await zakazano(page, "Uloitstvajchru1"), false);
-  if (zavritTlacitkem) {
+  // The final window opens in view over the main window: the page does not scroll away, and the
+  // main window's caption or menu bar stays within reach above it.
+  await vidiCelou(page, "the final window open");
+  await vObrazovce(page, "#posledni_form", "the final window");
+  assert.ok(await naBode(page, "#posledni_form .zavrit"), "the final window's close button covered");
+  if (zpet === "zavrit") {
     await udalost(page, () => page.click("#posledni_form .zavrit"));
     assert.equal(await viditelne(page, "posledni_form"), false);
   } else {
     // A click into the main window while the final window stays open.
-    await udalost(page, () => page.click("#Memo3"));
+    if (zpet === "okno") {
+      assert.ok(await naBode(page, "#hlavni_form > .titulek", 0.1), "the main window's caption covered");
+      await udalost(page, () => page.click("#hlavni_form > .titulek"));
+    } else {
+      assert.ok(await naBode(page, "#Akce1"), "the main window's menu covered");
+      await udalost(page, () => page.tap("#Akce1"));
+    }
     assert.equal(await viditelne(page, "posledni_form"), true);
     await page.waitForFunction(() => document.activeElement.id === "Edit1", { timeout: 5000 });
+    if (zpet === "menu") {
+      // The menu the tap opened, put away again.
+      await page.tap("#Akce1");
+      await page.waitForSelector("#menu_Akce1", { hidden: true });
+    }
   }
   assert.equal(await zakazano(page, "Uloitstvajchru1"), true);
   await zahrej(vstup.slice(bomba + 1));
@@ -303,8 +329,9 @@ async function pruchod({ url, browser }, zavritTlacitkem) {
   assert.deepEqual(page.chyby, []);
 }
 test("the walkthrough to the final window gives the transcript's log; closing the final window resets",
-  (p) => pruchod(p, true));
-test("the walkthrough again; a click back into the main window resets", (p) => pruchod(p, false));
+  (p) => pruchod(p, { width: 1280, height: 800 }, "zavrit"));
+test("the walkthrough again; a click back into the main window resets", (p) => pruchod(p, { width: 1280, height: 800 }, "okno"));
+test("the walkthrough on a phone; a tap on the main window's menu bar resets", (p) => pruchod(p, telefon, "menu"));
 
 test("a second new game asks: No keeps the game, Yes starts again", async ({ url, browser }) => {
   const page = await otevri(browser, url);
@@ -581,6 +608,49 @@ test("on a phone the offered game opens the row behind Více, and a new game clo
   await klavesa(page, "F5");
   assert.equal(await viditelne(page, "pokracovat"), false);
   assert.equal(await viditelne(page, "slot"), false, "the row put away again");
+  assert.deepEqual(page.chyby, []);
+});
+
+test("on a phone the offer after a reload lies free above the text size, and a tap on it continues", async ({ url, browser }) => {
+  const page = await otevri(browser, url, telefon);
+  await klavesa(page, "F5");
+  await prikaz(page, "z");
+  await page.evaluate(() => window.kravalon.denikHotovo());
+  await page.reload();
+  await pripraveno(page);
+  await page.waitForSelector("#pokracovat", { visible: true });
+  // The row of the text size goes below the slot's row as soon as both are laid out.
+  await page.waitForFunction(() => document.getElementById("nastaveni").getBoundingClientRect().top >=
+    document.getElementById("slot").getBoundingClientRect().bottom - 0.5, { timeout: 5000 });
+  assert.ok(await naBode(page, "#pokracovat"), "the offer covered");
+  await vObrazovce(page, "#pokracovat", "the offer");
+  await udalost(page, () => page.tap("#pokracovat"));
+  assert.deepEqual(await radky(page, "Memo1"), popis("salmo"));
+  assert.equal(await viditelne(page, "pokracovat"), false);
+  assert.deepEqual(page.chyby, []);
+});
+
+test("on a phone a side window lies over Více, and its close button closes only the window", async ({ url, browser }) => {
+  const page = await otevri(browser, url, telefon);
+  const vic = await obdelnik(page, "#vic");
+  for (const [klic, okno] of [["F1", "napoveda_form"], ["F4", "pribeh_form"], ["F6", "prikazy_form"], ["F8", "about_form"]]) {
+    const pred = await page.evaluate(() => window.kravalon.udalosti);
+    await page.keyboard.press(klic);
+    await page.waitForSelector(`#${okno}:not([hidden])`);
+    // Where "Více" lies, the window's title bar is drawn as if there were no "Více" at all.
+    const obraz = () => page.screenshot({ clip: { x: vic.left, y: vic.top, width: vic.width, height: vic.height } });
+    const s = await obraz();
+    await page.$eval("#vic", (e) => { e.style.visibility = "hidden"; });
+    const bez = await obraz();
+    await page.$eval("#vic", (e) => { e.style.visibility = ""; });
+    assert.ok(s.equals(bez), `${klic}: "Více" drawn over the window's title bar`);
+    assert.ok(await naBode(page, `#${okno} .zavrit`), `${klic}: the close button covered`);
+    await page.tap(`#${okno} .zavrit`);
+    await page.waitForFunction((n) => window.kravalon.udalosti > n, { timeout: 10000 }, pred);
+    assert.equal(await viditelne(page, okno), false);
+    assert.equal(await page.$eval("#obal", (e) => e.classList.contains("vic")), false, `${klic}: the row behind Více opened`);
+    assert.equal(await viditelne(page, "slot"), false);
+  }
   assert.deepEqual(page.chyby, []);
 });
 

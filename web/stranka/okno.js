@@ -301,7 +301,7 @@
     const okno = $("posledni_form");
     naplnOkno(okno, true);
     okno.hidden = false;
-    okno.scrollIntoView({ block: "nearest" });
+    usadOkna();
     okno.querySelector(".zavrit").focus(bezPosunu);
     posledniFokus = true;
   }
@@ -588,6 +588,7 @@
       nabidkaOtevrelaVic = true;
       $("obal").classList.add("vic");
       $("vic").setAttribute("aria-expanded", "true");
+      vyskaSlotu();
     } else if (!ukazat && nabidkaOtevrelaVic) {
       nabidkaOtevrelaVic = false;
       $("obal").classList.remove("vic");
@@ -936,11 +937,17 @@
   function usadOkna() {
     const koren = document.documentElement;
     const s = Number(koren.style.getPropertyValue("--s")) || 1;
-    for (const el of document.querySelectorAll(".vedlejsi.modalni:not([hidden]), dialog.box[open]")) {
+    for (const el of document.querySelectorAll(".vedlejsi:not([hidden]), dialog.box[open]")) {
       if (telefon.matches) { el.style.removeProperty("--v"); continue; }
       const v = Math.min(1, (koren.clientWidth - 8) / (el.offsetWidth * s), (koren.clientHeight - 8) / (el.offsetHeight * s));
       el.style.setProperty("--v", String(Math.floor(v * 1000) / 1000));
     }
+  }
+
+  function vyskaSlotu() {
+    const vyska = $("slot").offsetHeight + "px";
+    const koren = document.documentElement;
+    if ($("slot").offsetHeight && koren.style.getPropertyValue("--vyska-slotu") !== vyska) koren.style.setProperty("--vyska-slotu", vyska);
   }
 
   function pripravVelikost() {
@@ -961,8 +968,11 @@
       const otevrit = !$("obal").classList.contains("vic");
       $("obal").classList.toggle("vic", otevrit);
       $("vic").setAttribute("aria-expanded", String(otevrit));
-      if (otevrit) document.documentElement.style.setProperty("--vyska-slotu", $("slot").offsetHeight + "px");
+      if (otevrit) vyskaSlotu();
     });
+    // The text size's row lies under the slot's, which changes height with what it shows (the
+    // offer, a status line) and with the text size: its height follows.
+    new ResizeObserver(vyskaSlotu).observe($("slot"));
     $("mensi").addEventListener("click", () => zmen(-1));
     $("vetsi").addEventListener("click", () => zmen(1));
     ukaz();
