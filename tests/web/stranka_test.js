@@ -288,6 +288,7 @@ async function pruchod({ url, browser }, obrazovka, zpet) {
   await vidiCelou(page, "the final window open");
   await vObrazovce(page, "#posledni_form", "the final window");
   assert.ok(await naBode(page, "#posledni_form .zavrit"), "the final window's close button covered");
+  if (!obrazovka.isMobile) assert.ok(await naBode(page, "#zpet_prikaz"), "the take-back button covered");
   if (zpet === "zavrit") {
     await udalost(page, () => page.click("#posledni_form .zavrit"));
     assert.equal(await viditelne(page, "posledni_form"), false);
@@ -651,6 +652,24 @@ test("on a phone a side window lies over Více, and its close button closes only
     assert.equal(await page.$eval("#obal", (e) => e.classList.contains("vic")), false, `${klic}: the row behind Více opened`);
     assert.equal(await viditelne(page, "slot"), false);
   }
+  assert.deepEqual(page.chyby, []);
+});
+
+test("on a phone the story's whole text lies within the screen's width and above its button", async ({ url, browser }) => {
+  const page = await otevri(browser, url, telefon);
+  const pred = await page.evaluate(() => window.kravalon.udalosti);
+  await page.keyboard.press("F4");
+  await page.waitForSelector("#pribeh_form:not([hidden])");
+  const sirka = await page.evaluate(() => innerWidth);
+  const text = await obdelnik(page, "#pribeh_form .Memo1"), tlacitko = await obdelnik(page, "#pribeh_form .Button1");
+  for (const [r, co] of [[text, "text"], [tlacitko, "button"]]) {
+    assert.ok(r.left >= 0 && r.right <= sirka + 0.5, `the story's ${co} from ${r.left} to ${r.right}, the screen ${sirka} wide`);
+  }
+  assert.ok(text.bottom <= tlacitko.top, `the story's text down to ${text.bottom}, its button from ${tlacitko.top}`);
+  const posledni = await obdelnik(page, "#pribeh_form .Memo1 > :last-child");
+  assert.ok(posledni.bottom <= text.bottom + 0.5, `the last line at ${posledni.bottom} below its box (${text.bottom})`);
+  await page.tap("#pribeh_form .Button1");
+  await page.waitForFunction((n) => window.kravalon.udalosti > n, { timeout: 10000 }, pred);
   assert.deepEqual(page.chyby, []);
 });
 

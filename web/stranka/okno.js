@@ -301,7 +301,6 @@
     const okno = $("posledni_form");
     naplnOkno(okno, true);
     okno.hidden = false;
-    usadOkna();
     okno.querySelector(".zavrit").focus(bezPosunu);
     posledniFokus = true;
   }
@@ -937,7 +936,7 @@
   function usadOkna() {
     const koren = document.documentElement;
     const s = Number(koren.style.getPropertyValue("--s")) || 1;
-    for (const el of document.querySelectorAll(".vedlejsi:not([hidden]), dialog.box[open]")) {
+    for (const el of document.querySelectorAll(".vedlejsi.modalni:not([hidden]), dialog.box[open]")) {
       if (telefon.matches) { el.style.removeProperty("--v"); continue; }
       const v = Math.min(1, (koren.clientWidth - 8) / (el.offsetWidth * s), (koren.clientHeight - 8) / (el.offsetHeight * s));
       el.style.setProperty("--v", String(Math.floor(v * 1000) / 1000));
