@@ -125,6 +125,9 @@ test("a storage that never answers ends the save in the error box, never a hang"
   await ulozenaHra(page);
   // A transaction that takes the files and never ends, as a full quota was seen to do.
   await page.evaluate(() => {
+    // The bound only ends the wait on this storage, which never answers; the real one gets its
+    // own bound back below, since it may answer slowly on a busy machine.
+    window.puvodniLimit = window.kravalon.limitUloziste;
     window.kravalon.limitUloziste = 300;
     window.puvodniTransakce = IDBDatabase.prototype.transaction;
     IDBDatabase.prototype.transaction = function () {
@@ -136,7 +139,10 @@ test("a storage that never answers ends the save in the error box, never a hang"
   assert.deepEqual(await radky(page, "Memo4"), log);
   // A load that cannot read the kept slot stops the same way, and the game goes on.
   assert.equal(await chybovyBox(page, () => page.keyboard.press("F3")), "I/O error 5.");
-  await page.evaluate(() => { IDBDatabase.prototype.transaction = window.puvodniTransakce; });
+  await page.evaluate(() => {
+    IDBDatabase.prototype.transaction = window.puvodniTransakce;
+    window.kravalon.limitUloziste = window.puvodniLimit;
+  });
   await prikaz(page, "v");
   assert.deepEqual(await radky(page, "Memo1"), popis("predsk"));
   await nacteSalmo(page);
