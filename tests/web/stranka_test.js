@@ -736,6 +736,9 @@ const obdelnik = (page, sel) => page.$eval(sel, (e) => {
 });
 // Nothing scrolled and nothing to scroll; the description's top and the command line in view.
 async function vidiCelou(page, kdy) {
+  // What a visitor sees is the page as its next frame draws it: the row below the window may have
+  // changed in the last task, and the page fits itself to it (a ResizeObserver) before that frame.
+  await page.evaluate(() => new Promise((hotovo) => requestAnimationFrame(() => requestAnimationFrame(hotovo))));
   const p = await page.evaluate(() => ({ x: scrollX, y: scrollY, sirka: innerWidth, vyska: innerHeight,
     sw: document.documentElement.scrollWidth, sh: document.documentElement.scrollHeight }));
   assert.deepEqual([p.x, p.y], [0, 0], `${kdy}: the page is scrolled`);
