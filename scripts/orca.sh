@@ -19,6 +19,10 @@ if [ -z "${KRAVALON_ORCA_BUS:-}" ]; then
   KRAVALON_ORCA_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 . scripts/lib.sh
+# Orca allows one instance for each user on the whole machine (a new one with --replace kills
+# the others), so two of these runs at once, from two checkouts, take turns.
+exec 9>"${TMPDIR:-/tmp}/kravalon-orca-$(id -u).lock"
+flock 9
 
 runs=${1:-1}
 work=$(mktemp -d)
