@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -15,6 +18,8 @@
 #include <vector>
 #include <string_view>
 #include <thread>
+#include <condition_variable>
+#include <mutex>
 
 #include "ui/qt/about_form.h"
 #include "ui/qt/hlavni_form.h"
@@ -23,6 +28,7 @@
 #include "ui/qt/pribeh_form.h"
 #include "ui/qt/prikazy_form.h"
 #include "ui/qt/prvni_vykresleni.h"
+#include "ui/qt/vzhled.h"
 
 Okna::Okna(std::string data, std::string save) : Okna(kravalon::Mista{std::move(data), std::move(save)}) {}
 
@@ -151,6 +157,63 @@ private:
     bool hlasi_ = false;
 };
 
+// Reading the font configuration and its caches is the largest single piece of the start, and
+// Qt needs it only at the first font it resolves, after it has started: a thread reads it
+// meanwhile. Once Qt has started, the same thread fills Qt's font database (every installed
+// face, read through fontconfig) and resolves the faces of the layout and of the menus, which
+// keeps the fallback faces of each family for the whole process; the main window would
+// otherwise do both at its first text, while the thread has them ready as the menus are made.
+// (Each thread keeps its own font engines, so the faces themselves are loaded again there.)
+class PripravaPisem {
+public:
+    PripravaPisem() : vlakno_([this] { priprav(); }) {}
+    ~PripravaPisem() { pockej(); }
+    PripravaPisem(const PripravaPisem&) = delete;
+    PripravaPisem& operator=(const PripravaPisem&) = delete;
+
+    // Qt has started: its font database can be filled.
+    void qtBezi() { pokracuj(Stav::qtBezi); }
+
+    // Waits for the thread; one still waiting for Qt ends without touching it.
+    void pockej() {
+        pokracuj(Stav::konec);
+        if (vlakno_.joinable()) vlakno_.join();
+    }
+
+private:
+    enum class Stav { start, qtBezi, konec };
+
+    void pokracuj(Stav s) {
+        {
+            const std::lock_guard zamek(mutex_);
+            if (stav_ == Stav::start) stav_ = s;
+        }
+        zmena_.notify_one();
+    }
+
+    void priprav() {
+        // The library is there already, loaded with Qt.
+        if (void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD)) {
+            using Nacti = int (*)();
+            if (const auto nacti = reinterpret_cast<Nacti>(dlsym(fontconfig, "FcInit"))) nacti();
+            dlclose(fontconfig);
+        }
+        {
+            std::unique_lock zamek(mutex_);
+            zmena_.wait(zamek, [this] { return stav_ != Stav::start; });
+            if (stav_ != Stav::qtBezi) return;
+        }
+        QFontDatabase::families();
+        for (const QFont& f : {QGuiApplication::font(), vzhled::zakladni(), vzhled::pismo("Times New Roman", 21, true)})
+            QFontMetrics(f).height();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable zmena_;
+    Stav stav_ = Stav::start;
+    std::thread vlakno_;
+};
+
 // While Qt starts, its messages wait here: a platform plugin that cannot be loaded or cannot
 // reach its display ends the start in a fatal message, and then one line of ours says so
 // instead, and the game goes on as with no display at all.
@@ -191,18 +254,11 @@ int spustOkna(int& argc, char** argv) {
     start.program = argv[0];
     start.bezi = true;
     start.predchozi = qInstallMessageHandler(zpravaPriStartu);
-    // Reading the font configuration and its caches is the largest single piece of the start,
-    // and Qt needs it only at the first font it resolves, after it has started: it is read on a
-    // thread of its own meanwhile. The library is there already, loaded with Qt.
-    std::thread pisma;
-    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
-    if (fontconfig) {
-        using Nacti = int (*)();
-        if (const auto nacti = reinterpret_cast<Nacti>(dlsym(fontconfig, "FcInit"))) pisma = std::thread(nacti);
-    }
+    PripravaPisem pisma;
     Aplikace aplikace(argc, argv);
-    if (pisma.joinable()) pisma.join();
-    if (fontconfig) dlclose(fontconfig);
+    pisma.qtBezi();
+    // The thread uses Qt's font database, which goes with the application.
+    const auto spoj = qScopeGuard([&] { pisma.pockej(); });
     start.bezi = false;
     qInstallMessageHandler(start.predchozi);
     const QMessageLogContext kontext;
