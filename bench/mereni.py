@@ -186,6 +186,11 @@ def prvni_vykresleni(prikaz, env):
     return t
 
 
+# One run's figure moves by a few hundredths between invocations on a shared machine: the
+# window's start is timed often enough for its medians to settle.
+RUNS_OKNA = 60
+
+
 def window():
     # scripts/bench.sh starts the virtual screen (start_xvfb in scripts/lib.sh).
     displej = os.environ.get("DISPLAY")
@@ -199,13 +204,13 @@ def window():
         prvni_vykresleni(hra, env)
         prvni_vykresleni(okno, env)
     a, b = [], []
-    for _ in range(30):
+    for _ in range(RUNS_OKNA):
         a.append(prvni_vykresleni(hra, env))
         b.append(prvni_vykresleni(okno, env))
     rss_a, rss_b = pamet(hra, env=env), pamet(okno, env=env)
     ta, tb = median(a), median(b)
     pary = median([x / y for x, y in zip(a, b)])
-    print("### Window: process start to first paint under Xvfb (median of 30 runs in turn)\n")
+    print(f"### Window: process start to first paint under Xvfb (median of {RUNS_OKNA} runs in turn)\n")
     print("| program | start to first paint ms | peak RSS KiB |")
     print("|---|---:|---:|")
     print(f"| kravalon (main window) | {ta * 1000:.1f} | {rss_a} |")
