@@ -20,6 +20,7 @@
 #include <thread>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 
 #include "ui/qt/about_form.h"
 #include "ui/qt/hlavni_form.h"
@@ -163,10 +164,16 @@ private:
 // face, read through fontconfig) and resolves the faces of the layout and of the menus, which
 // keeps the fallback faces of each family for the whole process; the main window would
 // otherwise do both at its first text, while the thread has them ready as the menus are made.
-// (Each thread keeps its own font engines, so the faces themselves are loaded again there.)
+// (Font engines are kept per thread: the main thread loads the faces again for itself.)
 class PripravaPisem {
 public:
-    PripravaPisem() : vlakno_([this] { priprav(); }) {}
+    PripravaPisem() {
+        // With no thread to be had, Qt reads it all itself when it needs it.
+        try {
+            vlakno_ = std::thread([this] { priprav(); });
+        } catch (const std::system_error&) {
+        }
+    }
     ~PripravaPisem() { pockej(); }
     PripravaPisem(const PripravaPisem&) = delete;
     PripravaPisem& operator=(const PripravaPisem&) = delete;
@@ -203,9 +210,13 @@ private:
             zmena_.wait(zamek, [this] { return stav_ != Stav::start; });
             if (stav_ != Stav::qtBezi) return;
         }
-        QFontDatabase::families();
-        for (const QFont& f : {QGuiApplication::font(), vzhled::zakladni(), vzhled::pismo("Times New Roman", 21, true)})
-            QFontMetrics(f).height();
+        // Memory that runs out here is left to the main thread, which meets it again.
+        try {
+            QFontDatabase::families();
+            for (const QFont& f : {QGuiApplication::font(), vzhled::zakladni(), vzhled::pismo("Times New Roman", 21, true)})
+                QFontMetrics(f).height();
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     std::mutex mutex_;
