@@ -57,4 +57,34 @@ async function pripraveno(page) {
   await page.waitForFunction(() => window.kravalon && window.kravalon.pripraveno && window.kravalon.start, { timeout: 20000 });
 }
 
-module.exports = { server, chromium, radky, pripraveno };
+// Runs the tests whose name holds KRAVALON_TEST_JEN (every one when it is unset), each in a fresh
+// browser context: its own storage, IndexedDB and service workers, so that what a test finds
+// saved comes from itself. A test gets `argumenty` and its context as `browser`. Prints a line
+// for each test and the count, closes the browser and the servers, and ends the process, with
+// status 1 when a test failed.
+async function spustTesty(testy, argumenty, servery, druh) {
+  const c = await chromium();
+  let selhalo = 0, probehlo = 0;
+  try {
+    for (const t of testy.filter((t) => t.jmeno.includes(process.env.KRAVALON_TEST_JEN || ""))) {
+      const context = await c.browser.createIncognitoBrowserContext();
+      try {
+        probehlo++;
+        await t.f({ ...argumenty, browser: context });
+        console.log(`ok: ${t.jmeno}`);
+      } catch (e) {
+        selhalo++;
+        console.log(`FAILED: ${t.jmeno}\n${e.stack}`);
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    await c.zavri();
+    for (const s of servery) s.zavri();
+  }
+  console.log(`${probehlo - selhalo} of ${probehlo} ${druh} tests passed`);
+  process.exit(selhalo ? 1 : 0);
+}
+
+module.exports = { server, chromium, radky, pripraveno, spustTesty };

@@ -7,7 +7,7 @@ const assert = require("assert/strict");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { server, chromium, radky, pripraveno } = require("./prohlizec.js");
+const { server, radky, pripraveno, spustTesty } = require("./prohlizec.js");
 
 const [site] = process.argv.slice(2);
 const koren = path.resolve(__dirname, "../..");
@@ -261,27 +261,5 @@ test("a server that stops answering after the first visit: the site starts from 
 
 (async () => {
   const s = await server(site);
-  const c = await chromium();
-  let selhalo = 0, probehlo = 0;
-  try {
-    for (const t of testy.filter((t) => t.jmeno.includes(process.env.KRAVALON_TEST_JEN || ""))) {
-      // Each test in a fresh browser context: its own storage and service workers.
-      const context = await c.browser.createIncognitoBrowserContext();
-      try {
-        probehlo++;
-        await t.f({ url: s.url, browser: context });
-        console.log(`ok: ${t.jmeno}`);
-      } catch (e) {
-        selhalo++;
-        console.log(`FAILED: ${t.jmeno}\n${e.stack}`);
-      } finally {
-        await context.close();
-      }
-    }
-  } finally {
-    await c.zavri();
-    s.zavri();
-  }
-  console.log(`${probehlo - selhalo} of ${probehlo} slot tests passed`);
-  process.exit(selhalo ? 1 : 0);
+  await spustTesty(testy, { url: s.url }, [s], "slot");
 })();

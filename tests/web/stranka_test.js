@@ -5,7 +5,7 @@
 const assert = require("assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { server, chromium, radky, pripraveno } = require("./prohlizec.js");
+const { server, radky, pripraveno, spustTesty } = require("./prohlizec.js");
 
 const [site, siteChybi, napovedaSoubor, popisSoubor] = process.argv.slice(2);
 const koren = path.resolve(__dirname, "../..");
@@ -1101,29 +1101,5 @@ test("the site installs as a web app; About's addresses are links", async ({ url
 (async () => {
   const s = await server(site);
   const sChybi = await server(siteChybi);
-  const c = await chromium();
-  let selhalo = 0, probehlo = 0;
-  try {
-    // KRAVALON_TEST_JEN=text runs only the tests whose name holds the text.
-    for (const t of testy.filter((t) => t.jmeno.includes(process.env.KRAVALON_TEST_JEN || ""))) {
-      // Each test in a fresh browser context: its own IndexedDB, so a save comes from this test.
-      const context = await c.browser.createIncognitoBrowserContext();
-      try {
-        probehlo++;
-        await t.f({ url: s.url, urlChybi: sChybi.url, browser: context });
-        console.log(`ok: ${t.jmeno}`);
-      } catch (e) {
-        selhalo++;
-        console.log(`FAILED: ${t.jmeno}\n${e.stack}`);
-      } finally {
-        await context.close();
-      }
-    }
-  } finally {
-    await c.zavri();
-    s.zavri();
-    sChybi.zavri();
-  }
-  console.log(`${probehlo - selhalo} of ${probehlo} page tests passed`);
-  process.exit(selhalo ? 1 : 0);
+  await spustTesty(testy, { url: s.url, urlChybi: sChybi.url }, [s, sChybi], "page");
 })();
