@@ -27,19 +27,28 @@ Rozehrana ctiRozehranou(const std::string& cesta, const Mista& mista) {
     return {hra.denik(), {}};
 }
 
+namespace {
+
+// Writes all of `obsah` to `fd`, whatever a signal interrupts; false when a write fails.
+bool zapisVse(int fd, std::string_view obsah) {
+    for (std::size_t hotovo = 0; hotovo < obsah.size();) {
+        const ssize_t n = ::write(fd, obsah.data() + hotovo, obsah.size() - hotovo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        hotovo += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool zapisCely(const std::string& cesta, std::string_view obsah, bool synchronizovat) {
     const std::string docasny = cesta + ".tmp";
     // A stale temporary file, or a link planted at its name, is removed, never written through.
     ::unlink(docasny.c_str());
     const int fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t hotovo = 0; ok && hotovo < obsah.size();) {
-        const ssize_t n = ::write(fd, obsah.data() + hotovo, obsah.size() - hotovo);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else hotovo += static_cast<std::size_t>(n);
-    }
+    bool ok = zapisVse(fd, obsah);
     if (ok && synchronizovat && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(docasny.c_str(), cesta.c_str()) != 0) ok = false;
@@ -64,13 +73,7 @@ namespace {
 bool pripis(const std::string& cesta, std::string_view text) {
     const int fd = ::open(cesta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t hotovo = 0; ok && hotovo < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + hotovo, text.size() - hotovo);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else hotovo += static_cast<std::size_t>(n);
-    }
+    const bool ok = zapisVse(fd, text);
     return ::close(fd) == 0 && ok;
 }
 
