@@ -992,13 +992,7 @@ test("loading: the frame and the emblem at once, keys typed before the core is r
   page.chyby = [];
   page.on("pageerror", (e) => page.chyby.push(e.message));
   await page.setViewport({ width: 1280, height: 800 });
-  await page.setRequestInterception(true);
-  let pust;
-  const drzeno = new Promise((r) => { pust = r; });
-  page.on("request", (r) => {
-    if (r.url().endsWith("kravalon.wasm")) drzeno.then(() => r.continue());
-    else r.continue();
-  });
+  const pust = await drzJadro(page);
   await page.goto(url, { waitUntil: "domcontentloaded" });
   await page.waitForFunction(() => document.activeElement.id === "Edit1" && document.getElementById("Image1").complete, { timeout: 10000 });
   assert.equal(await page.evaluate(() => window.kravalon.pripraveno), false, "the core is held");
