@@ -57,6 +57,19 @@ async function pripraveno(page) {
   await page.waitForFunction(() => window.kravalon && window.kravalon.pripraveno && window.kravalon.start, { timeout: 20000 });
 }
 
+// Clicks `tlacitko`, a download of the page, and waits (at most 10 s) for each of `soubory` in a
+// fresh folder, which it returns; the caller removes it.
+async function stahni(page, tlacitko, soubory) {
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), "kravalon-stazeno-"));
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: slozka });
+  await page.click(tlacitko);
+  const cas = Date.now();
+  while (!soubory.every((s) => fs.existsSync(path.join(slozka, s))) && Date.now() - cas < 10000)
+    await new Promise((r) => setTimeout(r, 50));
+  return slozka;
+}
+
 // Runs the tests whose name holds KRAVALON_TEST_JEN (every one when it is unset), each in a fresh
 // browser context: its own storage, IndexedDB and service workers, so that what a test finds
 // saved comes from itself. A test gets `argumenty` and its context as `browser`. Prints a line
@@ -87,4 +100,4 @@ async function spustTesty(testy, argumenty, servery, druh) {
   process.exit(selhalo ? 1 : 0);
 }
 
-module.exports = { server, chromium, radky, pripraveno, spustTesty };
+module.exports = { server, chromium, radky, pripraveno, stahni, spustTesty };

@@ -7,7 +7,7 @@ const assert = require("assert/strict");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { server, radky, pripraveno, spustTesty } = require("./prohlizec.js");
+const { server, radky, pripraveno, stahni, spustTesty } = require("./prohlizec.js");
 
 const [site] = process.argv.slice(2);
 const koren = path.resolve(__dirname, "../..");
@@ -158,13 +158,7 @@ test("without IndexedDB the game plays, and the slot goes only as files", async 
   assert.match(await chybovyBox(page, () => page.keyboard.press("F2")), /neuchovává/);
   assert.notEqual(await posledni(page), ">> Hra uložena.");
   // What this visit saved still goes out as the two files.
-  const stazeno = fs.mkdtempSync(path.join(os.tmpdir(), "kravalon-stazeno-"));
-  const cdp = await page.target().createCDPSession();
-  await cdp.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: stazeno });
-  await page.click("#stahnout");
-  const cas = Date.now();
-  while (fs.readdirSync(stazeno).filter((s) => s.endsWith(".sav")).length < 2 && Date.now() - cas < 10000)
-    await new Promise((r) => setTimeout(r, 50));
+  const stazeno = await stahni(page, "#stahnout", ["save_o.sav", "save_m.sav"]);
   assert.equal(fs.readFileSync(path.join(stazeno, "save_m.sav"), "latin1"), "salmo");
   // An upload plays in this visit, though nothing keeps it.
   assert.match(await chybovyBox(page, () => nahraj(page, soubory({ "save_o.sav": zaznamy(true), "save_m.sav": "vchod" }))),

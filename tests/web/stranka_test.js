@@ -5,7 +5,7 @@
 const assert = require("assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { server, radky, pripraveno, spustTesty } = require("./prohlizec.js");
+const { server, radky, pripraveno, stahni, spustTesty } = require("./prohlizec.js");
 
 const [site, siteChybi, napovedaSoubor, popisSoubor] = process.argv.slice(2);
 const koren = path.resolve(__dirname, "../..");
@@ -432,13 +432,7 @@ test("a save survives a reload; the slot goes out and comes in as the two files"
   assert.deepEqual(slot.o.slice(0, 8), [2, 0, 0, 0, 1, 0, 0, 0]);
   assert.equal(slot.m, "salmo");
   // Download: the two files, byte for byte.
-  const stazeno = fs.mkdtempSync(path.join(require("os").tmpdir(), "kravalon-stazeno-"));
-  const cdp = await page.target().createCDPSession();
-  await cdp.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: stazeno });
-  await page.click("#stahnout");
-  const cas = Date.now();
-  while (fs.readdirSync(stazeno).filter((s) => s.endsWith(".sav")).length < 2 && Date.now() - cas < 10000)
-    await new Promise((r) => setTimeout(r, 50));
+  const stazeno = await stahni(page, "#stahnout", ["save_o.sav", "save_m.sav"]);
   assert.deepEqual([...fs.readFileSync(path.join(stazeno, "save_o.sav"))], slot.o);
   assert.equal(fs.readFileSync(path.join(stazeno, "save_m.sav"), "latin1"), "salmo");
   // Upload: a slot from elsewhere, with the room code ended by CR LF as another tool writes it.
@@ -503,13 +497,8 @@ test("a reload offers the game in progress; Zpět and Ctrl+Z take back; the tran
 
   // The transcript of the game as it stands now, as a file.
   await prikaz(page, "s");
-  const stazeno = fs.mkdtempSync(path.join(require("os").tmpdir(), "kravalon-zaznam-"));
-  const cdp = await page.target().createCDPSession();
-  await cdp.send("Page.setDownloadBehavior", { behavior: "allow", downloadPath: stazeno });
-  await page.click("#stahnout_zaznam");
+  const stazeno = await stahni(page, "#stahnout_zaznam", ["zaznam_hry.txt"]);
   const soubor = path.join(stazeno, "zaznam_hry.txt");
-  const cas = Date.now();
-  while (!fs.existsSync(soubor) && Date.now() - cas < 10000) await new Promise((r) => setTimeout(r, 50));
   const zaznam = fs.readFileSync(soubor, "utf8");
   assert.equal(zaznam, await page.evaluate(() => window.kravalon.zaznam()));
   assert.match(zaznam, /^» :nova\n>> Spuštění hry\n\[Popis\]\n/m);
