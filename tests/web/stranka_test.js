@@ -57,15 +57,26 @@ const viditelne = (page, id) => page.$eval(`#${id}`, (e) => !e.hidden && e.getCl
 const zakazano = (page, id) => page.$eval(`#${id}`, (e) => e.getAttribute("aria-disabled") === "true");
 
 const telefon = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
-async function otevri(browser, url, obrazovka = { width: 660, height: 700 }) {
+// A new page that keeps the page's errors in `page.chyby`.
+async function novaStranka(browser, obrazovka) {
   const page = await browser.newPage();
-  const chyby = [];
-  page.on("pageerror", (e) => chyby.push(e.message));
-  page.chyby = chyby;
+  page.chyby = [];
+  page.on("pageerror", (e) => page.chyby.push(e.message));
   await page.setViewport(obrazovka);
+  return page;
+}
+async function otevri(browser, url, obrazovka = { width: 660, height: 700 }) {
+  const page = await novaStranka(browser, obrazovka);
   await page.goto(url);
   await pripraveno(page);
   return page;
+}
+// The page loaded with its core held until `pust()` is called.
+async function otevriBezJadra(browser, url) {
+  const page = await novaStranka(browser, { width: 1280, height: 800 });
+  const pust = await drzJadro(page);
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  return { page, pust };
 }
 
 const testy = [];
@@ -698,10 +709,7 @@ test("after the first visit the site plays offline", async ({ url, browser }) =>
 });
 
 test("on a phone the window scales down and the command line stays usable", async ({ url, browser }) => {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
-  await page.goto(url);
-  await pripraveno(page);
+  const page = await otevri(browser, url, { width: 390, height: 844, isMobile: true, hasTouch: true });
   const sirka = await page.$eval("#hlavni_form", (e) => e.getBoundingClientRect().width);
   assert.ok(sirka <= 390 && sirka > 350, `window width ${sirka}`);
   const radek = await page.$eval("#Edit1", (e) => e.getBoundingClientRect().height);
@@ -781,10 +789,7 @@ const obrazovky = [
 test("the window fits every screen: no scroll after load, F5 and a command; side windows and boxes in view; a phone layout", async ({ url, browser }) => {
   for (const o of obrazovky) {
     const kde = `${o.sirka} × ${o.vyska}`;
-    const page = await browser.newPage();
-    await page.setViewport({ width: o.sirka, height: o.vyska, isMobile: !!o.telefon, hasTouch: !!o.telefon });
-    await page.goto(url);
-    await pripraveno(page);
+    const page = await otevri(browser, url, { width: o.sirka, height: o.vyska, isMobile: !!o.telefon, hasTouch: !!o.telefon });
     await vidiCelou(page, `${kde} after load`);
     if (o.telefon) {
       // The window fills the screen to its foot: the command line is its last row.
@@ -858,10 +863,7 @@ test("the window fits every screen: no scroll after load, F5 and a command; side
 // The height in device pixels of a line of the description.
 const radekPopisu = (page) => page.$eval("#Memo1 > div", (e) => e.getBoundingClientRect().height * devicePixelRatio);
 test("the browser's zoom and the page's own text size make the game bigger; the size is remembered", async ({ url, browser }) => {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1366, height: 768 });
-  await page.goto(url);
-  await pripraveno(page);
+  const page = await otevri(browser, url, { width: 1366, height: 768 });
   const pri100 = await radekPopisu(page);
   // 200 %: half the viewport at twice the pixel ratio.
   await page.setViewport({ width: 683, height: 384, deviceScaleFactor: 2 });
@@ -977,12 +979,7 @@ test("keys pressed while an event runs wait for it and come in order", async ({ 
 });
 
 test("loading: the frame and the emblem at once, keys typed before the core is ready kept, later pictures after the first panes", async ({ url, browser }) => {
-  const page = await browser.newPage();
-  page.chyby = [];
-  page.on("pageerror", (e) => page.chyby.push(e.message));
-  await page.setViewport({ width: 1280, height: 800 });
-  const pust = await drzJadro(page);
-  await page.goto(url, { waitUntil: "domcontentloaded" });
+  const { page, pust } = await otevriBezJadra(browser, url);
   await page.waitForFunction(() => document.activeElement.id === "Edit1" && document.getElementById("Image1").complete, { timeout: 10000 });
   assert.equal(await page.evaluate(() => window.kravalon.pripraveno), false, "the core is held");
   assert.ok(await page.$eval("#Image1", (e) => e.naturalWidth > 0), "the emblem is drawn");
@@ -1032,12 +1029,7 @@ async function obrazPanu(page) {
 }
 
 test("the first panes come with the page, before the core; the core draws them again unchanged; keys typed meanwhile kept", async ({ url, browser }) => {
-  const page = await browser.newPage();
-  page.chyby = [];
-  page.on("pageerror", (e) => page.chyby.push(e.message));
-  await page.setViewport({ width: 1280, height: 800 });
-  const pust = await drzJadro(page);
-  await page.goto(url, { waitUntil: "domcontentloaded" });
+  const { page, pust } = await otevriBezJadra(browser, url);
   await page.waitForFunction(() => performance.getEntriesByName("prvni-pane").length === 1, { timeout: 10000 });
   assert.equal(await page.evaluate(() => window.kravalon.pripraveno), false, "the core is held");
   const pred = await obrazPanu(page);
