@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/ui/text/pty.h"
+
 namespace {
 
 constexpr std::string_view vyzva = "\nPříkaz >> ";
@@ -109,16 +111,10 @@ public:
     int skonci() {
         const auto konec = std::chrono::steady_clock::now() + nejdele;
         while (cti(konec)) {}
-        int status = 0;
-        int hotovo = 0;
-        while (std::chrono::steady_clock::now() < konec) {
-            hotovo = waitpid(pid_, &status, WNOHANG);
-            if (hotovo != 0) break;
-            usleep(10000);
-        }
-        if (hotovo != pid_) return -1;
+        const auto status = pty::pockejNa(pid_, konec);
+        if (!status) return -1;
         pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return *status;
     }
 
     // Waits until the line editor has the terminal in its own mode, where each key comes to it
@@ -165,23 +161,7 @@ public:
 private:
     // One piece of output, waiting until `konec` at most; false at the end of the output
     // (the slave side closed) or of the time.
-    bool cti(std::chrono::steady_clock::time_point konec) {
-        for (;;) {
-            const auto zbyva =
-                std::chrono::duration_cast<std::chrono::milliseconds>(konec - std::chrono::steady_clock::now());
-            if (zbyva.count() <= 0) return false;
-            pollfd p{master_, POLLIN, 0};
-            const int r = poll(&p, 1, static_cast<int>(zbyva.count()));
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) return false;
-            char buf[4096];
-            const ssize_t n = read(master_, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            vystup_.append(buf, static_cast<std::size_t>(n));
-            return true;
-        }
-    }
+    bool cti(std::chrono::steady_clock::time_point konec) { return pty::ctiKus(master_, vystup_, konec); }
 
     int master_ = -1;
     pid_t pid_ = -1;

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/ui/text/pty.h"
+
 namespace {
 
 // Each wait is for output or the shell's end; this bound is only there so that a fault fails
@@ -51,19 +53,8 @@ public:
     // Whether `co` came in the output before it ended or the time ran out.
     bool cekej(const std::string& co) {
         const auto konec = std::chrono::steady_clock::now() + nejdele;
-        while (vystup_.find(co) == std::string::npos) {
-            const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(konec - std::chrono::steady_clock::now());
-            if (zbyva.count() <= 0) return false;
-            pollfd p{master_, POLLIN, 0};
-            const int r = poll(&p, 1, static_cast<int>(zbyva.count()));
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) return false;
-            char buf[4096];
-            const ssize_t n = read(master_, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            vystup_.append(buf, static_cast<std::size_t>(n));
-        }
+        while (vystup_.find(co) == std::string::npos)
+            if (!pty::ctiKus(master_, vystup_, konec)) return false;
         return true;
     }
 
@@ -77,14 +68,10 @@ public:
 
     // The shell's exit status, or -1 when a signal ended it or it did not end.
     int konec() {
-        const auto konec = std::chrono::steady_clock::now() + nejdele;
-        int status = 0;
-        pid_t hotovo = 0;
-        while ((hotovo = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < konec)
-            usleep(10000);
-        if (hotovo != pid_) return -1;
+        const auto status = pty::pockejNa(pid_, std::chrono::steady_clock::now() + nejdele);
+        if (!status) return -1;
         pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return *status;
     }
 
     const std::string& vse() const { return vystup_; }
