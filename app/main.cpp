@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "game/mista.h"
 #include "game/texty.h"
@@ -124,17 +126,21 @@ std::string vlastni(const char* soubor, const char* argv0) {
     return slozka + KRAVALON_MODUL_INSTALOVANY + soubor;
 }
 
-// A module of the program. Null when it cannot be loaded; dlerror() says why.
+// A module of the program. Null when it cannot be loaded; dlerror() says why. A module binds
+// all its own references as it loads (it is linked with -z now), so one that needs what is not
+// there is not loaded; the libraries it brings bind theirs when first called, as at the start of
+// a program that links them.
 void* modul(const char* soubor, const char* argv0) {
-    return dlopen(vlastni(soubor, argv0).c_str(), RTLD_NOW | RTLD_LOCAL);
+    return dlopen(vlastni(soubor, argv0).c_str(), RTLD_LAZY | RTLD_LOCAL);
 }
 
 #ifdef KRAVALON_PROGRAM_S_MODULY
-// This program plays from a pipe only, and carries its own C++ runtime for a fast start; the
-// window and a game at a terminal, whose modules need the shared runtime, are the other
-// program's, which gets the arguments as they are. Returns only when it cannot be started.
-bool jenZRoury(const Volby& v) {
-    return v.text && !v.qt && !(isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1);
+// This program plays from a pipe and opens the window; it carries its own C++ runtime for a
+// fast start from a pipe, and the window module brings the shared one that Qt needs. A game at
+// a terminal, whose modules bind to the core of the other program, is that program's, which
+// gets the arguments given. Returns only when it cannot be started.
+bool naTerminal(const Volby& v) {
+    return v.text && !v.qt && isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 int programSModuly(char** argv) {
     const std::string cesta = vlastni(KRAVALON_PROGRAM_S_MODULY, argv[0]);
@@ -142,6 +148,60 @@ int programSModuly(char** argv) {
     std::cerr << "kravalon: cannot start " << cesta << " (" << std::strerror(errno) << ")\n";
     return 1;
 }
+#endif
+
+#ifdef KRAVALON_OKNA
+// Whether the X server that DISPLAY names answers: Qt ends the program when it cannot reach
+// its display, so this is asked before Qt starts. Connecting is the only sure test, and it is
+// tried on a thread while the window module loads. libxcb is what Qt's platform plugin for X
+// uses, so it is there wherever Qt could open a window, and it stays loaded for the plugin;
+// without it Qt decides.
+class OdpovedX {
+public:
+    OdpovedX() {
+        const char* displej = std::getenv("DISPLAY");
+        if (!displej || !*displej) return;
+        void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+        pripoj_ = xcb ? reinterpret_cast<Pripoj>(dlsym(xcb, "xcb_connect")) : nullptr;
+        chyba_ = xcb ? reinterpret_cast<Chyba>(dlsym(xcb, "xcb_connection_has_error")) : nullptr;
+        odpoj_ = xcb ? reinterpret_cast<Odpoj>(dlsym(xcb, "xcb_disconnect")) : nullptr;
+        if (!pripoj_ || !chyba_ || !odpoj_) {
+            odpovida_ = true;
+            return;
+        }
+        try {
+            vlakno_ = std::thread([this] { odpovida_ = zkus(); });
+        } catch (const std::system_error&) {
+            odpovida_ = zkus();
+        }
+    }
+    ~OdpovedX() { vysledek(); }
+    OdpovedX(const OdpovedX&) = delete;
+    OdpovedX& operator=(const OdpovedX&) = delete;
+
+    bool vysledek() {
+        if (vlakno_.joinable()) vlakno_.join();
+        return odpovida_;
+    }
+
+private:
+    using Pripoj = void* (*)(const char*, int*);
+    using Chyba = int (*)(void*);
+    using Odpoj = void (*)(void*);
+
+    bool zkus() const {
+        void* spojeni = pripoj_(nullptr, nullptr);
+        const bool ok = chyba_(spojeni) == 0;
+        odpoj_(spojeni);
+        return ok;
+    }
+
+    Pripoj pripoj_ = nullptr;
+    Chyba chyba_ = nullptr;
+    Odpoj odpoj_ = nullptr;
+    bool odpovida_ = false;
+    std::thread vlakno_;
+};
 #endif
 
 // The line editor, when a person types at a terminal and the editor module is there.
@@ -237,11 +297,24 @@ int terminal(const char* argv0, bool plain, const char* zaznam) {
 
 }  // namespace
 
+#ifdef KRAVALON_OKNA
+// The game on the terminal when the window cannot be opened.
+int naTerminaluMistoOkna(char** argv) {
+#ifdef KRAVALON_PROGRAM_S_MODULY
+    char text[] = "--text";
+    char* argumenty[] = {argv[0], text, nullptr};
+    return programSModuly(argumenty);
+#else
+    return terminal(argv[0], false, nullptr);
+#endif
+}
+#endif
+
 int main(int argc, char** argv) {
     const Volby v = volby(argc, argv);
     if (v.konec) return v.status;
 #ifdef KRAVALON_PROGRAM_S_MODULY
-    if (!jenZRoury(v)) return programSModuly(argv);
+    if (naTerminal(v)) return programSModuly(argv);
 #endif
     const bool text = v.text;
 #ifdef KRAVALON_OKNA
@@ -256,15 +329,16 @@ int main(int argc, char** argv) {
             if (a.starts_with("-platform=") || a.starts_with("--platform="))
                 setenv("QT_QPA_PLATFORM", argv[i] + a.find('=') + 1, 1);
         }
+        OdpovedX x;
         void* okna = modul(KRAVALON_MODUL_OKEN, argv[0]);
         if (!okna) {
             const bool tty = isatty(STDIN_FILENO) == 1;
             std::cerr << "kravalon: cannot load the window front end (" << dlerror() << ")"
                       << (tty ? "; playing on the terminal\n" : "\n");
             if (!tty) return 1;
-            return terminal(argv[0], v.plain, v.zaznam);
+            return naTerminaluMistoOkna(argv);
         }
-        using Lze = int (*)();
+        using Lze = int (*)(int);
         using Spust = int (*)(int*, char**);
         const auto lze = reinterpret_cast<Lze>(dlsym(okna, "kravalon_lze_otevrit_okno"));
         const auto spust = reinterpret_cast<Spust>(dlsym(okna, "kravalon_spust_okna"));
@@ -272,14 +346,16 @@ int main(int argc, char** argv) {
             std::cerr << "kravalon: " << dlerror() << '\n';
             return 1;
         }
-        const int displej = lze();
+        const int displej = lze(x.vysledek() ? 1 : 0);
         if (displej == 1) return spust(&argc, argv);
+        if (displej < 0) return 1;
         const bool tty = isatty(STDIN_FILENO) == 1;
         std::cerr << (displej == 2 ? "kravalon: the window cannot be opened on Wayland: Qt's Wayland platform plugin is "
                                      "missing (install qt6-wayland)"
                                    : "kravalon: no display to open the window on")
                   << (tty ? "; playing on the terminal\n" : "; run it with --text to play on the terminal\n");
         if (!tty) return 1;
+        return naTerminaluMistoOkna(argv);
     }
 #else
     if (v.qt) return neznamy(v.qt);

@@ -9,6 +9,9 @@ function(kravalon_modul cil define)
   add_library(${cil} MODULE ${ARGN})
   target_include_directories(${cil} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${cil} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  # Every reference of the module bound as it loads, so that one that cannot be met is a module
+  # that does not load (the program loads it lazily, app/main.cpp).
+  target_link_options(${cil} PRIVATE -Wl,-z,now)
   install(TARGETS ${cil} LIBRARY DESTINATION ${KRAVALON_MODUL_SLOZKA})
   set_property(GLOBAL APPEND PROPERTY KRAVALON_MODULY "${cil}=${define}")
 endfunction()

@@ -68,29 +68,6 @@ Okna::~Okna() {
 
 namespace {
 
-bool xDispozici() {
-    const char* displej = std::getenv("DISPLAY");
-    if (!displej || !*displej) return false;
-    // Connecting is the only sure test; libxcb is what Qt would use, so it is there
-    // wherever Qt could open a window. Without it, let Qt decide.
-    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb) return true;
-    using Pripoj = void* (*)(const char*, int*);
-    using Chyba = int (*)(void*);
-    using Odpoj = void (*)(void*);
-    auto pripoj = reinterpret_cast<Pripoj>(dlsym(xcb, "xcb_connect"));
-    auto chyba = reinterpret_cast<Chyba>(dlsym(xcb, "xcb_connection_has_error"));
-    auto odpoj = reinterpret_cast<Odpoj>(dlsym(xcb, "xcb_disconnect"));
-    bool ok = true;
-    if (pripoj && chyba && odpoj) {
-        void* spojeni = pripoj(nullptr, nullptr);
-        ok = chyba(spojeni) == 0;
-        odpoj(spojeni);
-    }
-    dlclose(xcb);
-    return ok;
-}
-
 // Whether Qt's platform plugin for Wayland (Debian's qt6-wayland) is in one of the folders that
 // Qt looks for platform plugins in.
 bool waylandModul() {
@@ -108,23 +85,23 @@ Displej wayland() { return waylandModul() ? Displej::lze : Displej::bezWaylandu;
 
 }  // namespace
 
-Displej lzeOtevritOkno() {
+Displej lzeOtevritOkno(bool xOdpovida) {
     const char* platforma = std::getenv("QT_QPA_PLATFORM");
     const std::string_view p = platforma ? platforma : "";
     const char* w = std::getenv("WAYLAND_DISPLAY");
     const bool naWaylandu = w && *w;
     if (p.empty()) {
-        if (xDispozici()) return Displej::lze;
+        if (xOdpovida) return Displej::lze;
         if (!naWaylandu) return Displej::zadny;
         // Wayland is the only display there is: Qt is asked for it, not for X.
         const Displej d = wayland();
         if (d == Displej::lze) setenv("QT_QPA_PLATFORM", "wayland", 1);
         return d;
     }
-    if (p.substr(0, 3) == "xcb") return xDispozici() ? Displej::lze : Displej::zadny;
+    if (p.substr(0, 3) == "xcb") return xOdpovida ? Displej::lze : Displej::zadny;
     if (p.substr(0, 7) == "wayland") {
         if (naWaylandu) return wayland();
-        return xDispozici() ? Displej::lze : Displej::zadny;
+        return xOdpovida ? Displej::lze : Displej::zadny;
     }
     return Displej::lze;  // offscreen, vnc and the like need no display
 }

@@ -39,12 +39,13 @@ private:
 };
 
 // Whether a window can be opened: Qt ends the program when it cannot reach a display, so
-// this is asked before Qt starts.
+// this is asked before Qt starts. `xOdpovida`: whether the X server that DISPLAY names
+// answered (the program asks it while this module loads).
 enum class Displej {
     zadny,         // no display to open it on
     lze,           // a window can be opened
     bezWaylandu,   // the only display is Wayland's, and Qt's platform plugin for it is missing
 };
-Displej lzeOtevritOkno();
+Displej lzeOtevritOkno(bool xOdpovida);
 // Runs the window front end until the main window is closed; returns the exit status.
 int spustOkna(int& argc, char** argv);

@@ -88,7 +88,9 @@ TEST_F(HerniSlozka, AControlCharacterIsFoundAtEveryPlaceInALine) {
         Terminal t(in, out, false);
         EXPECT_EQ(t.beh(), 0);
         const std::string s = out.str();
-        if (*p.soubor) EXPECT_NE(s.find("[Popis]\n" + cekam), std::string::npos) << p.vystup << '\n' << s;
+        if (*p.soubor) {
+            EXPECT_NE(s.find("[Popis]\n" + cekam), std::string::npos) << p.vystup << '\n' << s;
+        }
         EXPECT_NE(s.find("]\n" + cekam), std::string::npos) << p.vystup << '\n' << s;
     }
 }
