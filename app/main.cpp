@@ -298,15 +298,12 @@ int terminal(const char* argv0, bool plain, const char* zaznam) {
 }  // namespace
 
 #ifdef KRAVALON_OKNA
-// The game on the terminal when the window cannot be opened.
+// The game on the terminal when the window cannot be opened (the window is kravalon's, which
+// hands a game at a terminal to the other program).
 int naTerminaluMistoOkna(char** argv) {
-#ifdef KRAVALON_PROGRAM_S_MODULY
     char text[] = "--text";
     char* argumenty[] = {argv[0], text, nullptr};
     return programSModuly(argumenty);
-#else
-    return terminal(argv[0], false, nullptr);
-#endif
 }
 #endif
 
