@@ -1,6 +1,7 @@
-# The modules that kravalon-moduly opens with dlopen only when it needs them. Each is made in
-# the folder of its sources by kravalon_modul(); app/CMakeLists.txt then hands their file names
-# to the program and builds them with it.
+# The modules that the programs open with dlopen only when they need them (the window's
+# kravalon, the terminal's kravalon-moduly). Each is made in the folder of its sources by
+# kravalon_modul(); app/CMakeLists.txt then hands their file names to the program and builds
+# them with it.
 
 # kravalon_modul(TARGET DEFINE SOURCE...): a module built beside the program and installed in
 # the module folder (KRAVALON_MODUL_SLOZKA, cmake/dirs.cmake); the program learns its file
