@@ -202,6 +202,14 @@ private:
     bool odpovida_ = false;
     std::thread vlakno_;
 };
+
+// The game on the terminal when the window cannot be opened (the window is kravalon's, which
+// hands a game at a terminal to the other program).
+int naTerminaluMistoOkna(char** argv) {
+    char text[] = "--text";
+    char* argumenty[] = {argv[0], text, nullptr};
+    return programSModuly(argumenty);
+}
 #endif
 
 // The line editor, when a person types at a terminal and the editor module is there.
@@ -296,16 +304,6 @@ int terminal(const char* argv0, bool plain, const char* zaznam) {
 }
 
 }  // namespace
-
-#ifdef KRAVALON_OKNA
-// The game on the terminal when the window cannot be opened (the window is kravalon's, which
-// hands a game at a terminal to the other program).
-int naTerminaluMistoOkna(char** argv) {
-    char text[] = "--text";
-    char* argumenty[] = {argv[0], text, nullptr};
-    return programSModuly(argumenty);
-}
-#endif
 
 int main(int argc, char** argv) {
     const Volby v = volby(argc, argv);
