@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/soubor.h"
@@ -38,6 +39,7 @@ QFont pismo(const char* rodina, int pixely, bool tucne, bool kurziva, bool podtr
     // Glyphs drawn from their outlines as they are: fitting each to the pixel grid was a quarter
     // of the instructions of the first frame, for a difference hardly to be seen at these sizes.
     f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -131,10 +133,12 @@ QLabel* novyPopisek(QWidget* rodic, const char* jmeno, const QString& text, cons
 
 // Sets the letters of a label closer where its caption runs wider than its rectangle.
 void vejdiSe(QLabel* l) {
-    const int navic = l->fontMetrics().horizontalAdvance(l->text()) - l->width();
+    const double navic = QFontMetricsF(l->font()).horizontalAdvance(l->text()) - l->width();
     if (navic <= 0 || l->text().isEmpty()) return;
+    // Qt keeps the spacing in 64ths of a pixel: rounded up, so that the caption ends inside.
+    const double mezera = std::ceil(navic / l->text().size() * 64) / 64;
     QFont f = l->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, std::max(-1.0, -static_cast<double>(navic) / l->text().size()));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, std::max(-1.0, -mezera));
     l->setFont(f);
 }
 
