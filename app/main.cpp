@@ -1,6 +1,7 @@
 // Kravalon 3: opens the main window, or plays on the terminal with --text.
 #include <dlfcn.h>
 #include <limits.h>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -324,6 +325,12 @@ int main(int argc, char** argv) {
             if (a.starts_with("-platform=") || a.starts_with("--platform="))
                 setenv("QT_QPA_PLATFORM", argv[i] + a.find('=') + 1, 1);
         }
+        // The window's start allocates a few megabytes on three threads at once. The heap of a
+        // thread other than the first grows a page range at a time, each step a change of the
+        // process's mappings that the other threads' page faults and library loads wait for:
+        // every heap is made, and the first one grown, by 8 MiB at a time instead (pages that
+        // are never written take no memory).
+        mallopt(M_TOP_PAD, 8 << 20);
         OdpovedX x;
         void* okna = modul(KRAVALON_MODUL_OKEN, argv[0]);
         if (!okna) {
