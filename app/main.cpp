@@ -129,8 +129,8 @@ std::string vlastni(const char* soubor, const char* argv0) {
 
 // A module of the program. Null when it cannot be loaded; dlerror() says why. A module binds
 // all its own references as it loads (it is linked with -z now), so one that needs what is not
-// there is not loaded; the libraries it brings bind theirs when first called, as at the start of
-// a program that links them.
+// there is not loaded; the libraries it brings bind as in a program that links them: each as it
+// was linked, at its load or at a function's first call.
 void* modul(const char* soubor, const char* argv0) {
     return dlopen(vlastni(soubor, argv0).c_str(), RTLD_LAZY | RTLD_LOCAL);
 }
